@@ -1,0 +1,117 @@
+#include "getallen.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <system_error>
+
+namespace prijslab {
+
+double LeesGetal(std::string_view tekst) {
+    // Gather the characters of the number, blanks left out, in the form from_chars reads.
+    std::string getal;
+    bool negatief = false;
+    std::size_t i = 0;
+    auto overslaan = [&] {
+        while (i < tekst.size() && (tekst[i] == ' ' || tekst[i] == '\t' || tekst[i] == '\n')) ++i;
+    };
+    auto cijfer = [&] { return i < tekst.size() && tekst[i] >= '0' && tekst[i] <= '9'; };
+
+    overslaan();
+    if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-')) negatief = tekst[i++] == '-';
+    bool punt = false, mantisse = false;
+    int cijfersVoorPunt = 0, nullenNaPunt = 0;
+    bool nietNul = false;
+    for (;; ++i) {
+        overslaan();
+        if (cijfer()) {
+            mantisse = true;
+            if (tekst[i] != '0') nietNul = true;
+            if (!punt && nietNul) ++cijfersVoorPunt;
+            if (punt && !nietNul) ++nullenNaPunt;
+            getal += tekst[i];
+        } else if (i < tekst.size() && tekst[i] == '.' && !punt) {
+            punt = true;
+            getal += '.';
+        } else {
+            break;
+        }
+    }
+    if (!mantisse) return 0.0;
+    long exponent = 0;
+    if (i < tekst.size() && (tekst[i] == 'E' || tekst[i] == 'e')) {
+        std::size_t terug = i;
+        ++i;
+        overslaan();
+        bool expNegatief = false;
+        if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-')) expNegatief = tekst[i++] == '-';
+        std::string exp;
+        for (;; ++i) {
+            overslaan();
+            if (!cijfer()) break;
+            if (exp.size() < 9) exp += tekst[i]; // more digits can only overflow or underflow
+            else if (exp.front() != '0') exp += '9';
+        }
+        if (exp.empty()) {
+            i = terug;
+        } else {
+            exponent = std::stol(exp.substr(0, 10));
+            if (expNegatief) exponent = -exponent;
+            getal += 'e' + std::to_string(exponent);
+        }
+    }
+    if (!nietNul) return negatief ? -0.0 : 0.0;
+    double waarde = 0;
+    auto [ptr, ec] = std::from_chars(getal.data(), getal.data() + getal.size(), waarde);
+    if (ec == std::errc::result_out_of_range) {
+        // Where the first significant digit stands decides: too large, or too small for a double.
+        const long orde = exponent + (cijfersVoorPunt > 0 ? cijfersVoorPunt : -nullenNaPunt);
+        if (orde > 0) throw std::overflow_error("Het getal is te groot.");
+        waarde = 0.0;
+    } else if (ec != std::errc()) {
+        waarde = 0.0;
+    }
+    return negatief ? -waarde : waarde;
+}
+
+Decimaal Rond15(double waarde) {
+    Decimaal d;
+    if (waarde == 0 || !std::isfinite(waarde)) return d;
+    d.negatief = waarde < 0;
+    char buf[64];
+    // Scientific notation with 14 digits after the point is the value rounded to 15 digits.
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(waarde),
+                                   std::chars_format::scientific, 14);
+    (void)ec;
+    std::string_view s(buf, std::size_t(end - buf));
+    const std::size_t e = s.find('e');
+    for (char c : s.substr(0, e))
+        if (c != '.') d.cijfers += c;
+    while (!d.cijfers.empty() && d.cijfers.back() == '0') d.cijfers.pop_back();
+    int exp10 = 0;
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+'), s.data() + s.size(), exp10);
+    d.exponent = exp10 + 1;
+    return d;
+}
+
+std::string GetalTekst(double waarde) {
+    const Decimaal d = Rond15(waarde);
+    if (d.cijfers.empty()) return "0";
+    std::string geheel, breuk;
+    const int n = int(d.cijfers.size());
+    if (d.exponent <= 0) {
+        geheel = "0";
+        breuk = std::string(std::size_t(-d.exponent), '0') + d.cijfers;
+    } else if (d.exponent >= n) {
+        geheel = d.cijfers + std::string(std::size_t(d.exponent - n), '0');
+    } else {
+        geheel = d.cijfers.substr(0, std::size_t(d.exponent));
+        breuk = d.cijfers.substr(std::size_t(d.exponent));
+    }
+    std::string tekst = d.negatief ? "-" : "";
+    tekst += geheel;
+    if (!breuk.empty()) tekst += "," + breuk;
+    return tekst;
+}
+
+} // namespace prijslab

@@ -1,0 +1,170 @@
+#pragma once
+// The controls of a window, with the properties and events that the program's handlers use.
+// Each keeps its design geometry in twips; the window converts to pixels when it scales.
+#include "design.h"
+#include "twips.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+
+namespace forms {
+
+QColor toQColor(Colour c);
+// A font for the screen: the design's points at 96 dots an inch, times the scale factor.
+QFont screenFont(const Font& f, double factor);
+// Width in twips of a text in a design font at the design size (what an auto-size label takes).
+double textWidthTwips(const Font& f, const std::string& text);
+
+class Control {
+  public:
+    Control(const ControlDesign& d, QWidget* widget);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    QWidget* widget() const { return widget_; }
+    Kind kind() const { return kind_; }
+
+    double left() const { return left_; }
+    double top() const { return top_; }
+    double width() const { return width_; }
+    double height() const { return height_; }
+    void setLeft(double twips);
+    void setTop(double twips);
+    void setWidth(double twips);
+
+    // The control's own Visible flag (true also while its window is hidden).
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool e);
+    void setToolTip(const std::string& tip);
+    void setMouseCursor(const QCursor& cursor);
+    void setFocus();
+
+    const Font& font() const { return font_; }
+    void setFontSize(double points);
+
+    // Places the widget for the window's current scale (frames place their children).
+    virtual void applyScale(const Scale& s);
+
+    std::function<void()> onClick;
+
+  protected:
+    virtual void fontChanged() {}
+    Scale scale_;
+    Font font_;
+
+  private:
+    std::string name_;
+    Kind kind_;
+    QWidget* widget_;
+    double left_, top_, width_, height_;
+    bool visible_, enabled_;
+};
+
+class Label : public Control {
+  public:
+    Label(const ControlDesign& d, QWidget* parent);
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& text);
+    void applyScale(const Scale& s) override;
+    QLabel* label() const;
+
+  protected:
+    void fontChanged() override;
+
+  private:
+    void fit();
+    std::string caption_;
+    bool autoSize_;
+};
+
+class TextBox : public Control {
+  public:
+    TextBox(const ControlDesign& d, QWidget* parent);
+    std::string text() const;
+    // Raises Change when the text differs from what the box holds.
+    void setText(const std::string& text);
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int characters);
+    void applyScale(const Scale& s) override;
+
+    std::function<void()> onChange;
+    std::function<void()> onMouseMove;
+
+  private:
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* multi_ = nullptr;
+    int maxLength_;
+};
+
+class Button : public Control {
+  public:
+    Button(const ControlDesign& d, QWidget* parent);
+    void applyScale(const Scale& s) override;
+};
+
+class OptionButton : public Control {
+  public:
+    OptionButton(const ControlDesign& d, QWidget* parent);
+    bool value() const;
+    void setValue(bool chosen);
+    void applyScale(const Scale& s) override;
+    QRadioButton* radio() const;
+};
+
+class Frame : public Control {
+  public:
+    Frame(const ControlDesign& d, QWidget* parent);
+    void add(Control* child) { children_.push_back(child); }
+    void applyScale(const Scale& s) override;
+
+  private:
+    std::vector<Control*> children_;
+};
+
+class Image : public Control {
+  public:
+    Image(const ControlDesign& d, QWidget* parent);
+    const QPixmap& picture() const { return picture_; }
+    void setPicture(const QPixmap& p);
+
+  private:
+    QPixmap picture_;
+};
+
+// A filled rectangle or a line: decoration that counts as the window's own surface.
+class Shape : public Control {
+  public:
+    Shape(const ControlDesign& d, QWidget* parent);
+    void applyScale(const Scale& s) override;
+};
+
+class Timer {
+  public:
+    Timer(int intervalMs, bool enabled);
+    int interval() const { return timer_.interval(); }
+    void setInterval(int ms) { timer_.setInterval(ms); }
+    bool enabled() const { return timer_.isActive(); }
+    void setEnabled(bool e);
+    std::function<void()> onTimer;
+
+  private:
+    QTimer timer_;
+};
+
+} // namespace forms

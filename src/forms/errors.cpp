@@ -1,0 +1,49 @@
+#include "errors.h"
+
+#include "dialogs.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace forms {
+
+namespace {
+ErrorHandler& handler() {
+    static ErrorHandler h;
+    return h;
+}
+
+std::string compose(const std::string& wat, const std::string& bestand, long regel) {
+    if (bestand.empty()) return wat;
+    std::string plaats = "Bestand: " + bestand;
+    if (regel > 0) plaats += ", regel " + std::to_string(regel);
+    return plaats + "\n" + wat;
+}
+} // namespace
+
+Fout::Fout(std::string wat, std::string bestand, long regel)
+    : std::runtime_error(compose(wat, bestand, regel)), wat_(std::move(wat)),
+      bestand_(std::move(bestand)), regel_(regel) {}
+
+std::string errorText(const std::exception& e) {
+    if (dynamic_cast<const Fout*>(&e)) return e.what();
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return "Er is niet genoeg geheugen.";
+    return std::string("Onverwachte fout: ") + e.what();
+}
+
+void setErrorHandler(ErrorHandler h) { handler() = std::move(h); }
+
+void reportError(const std::string& text) {
+    if (handler()) {
+        handler()(text);
+        throw Fout(text);
+    }
+    std::fprintf(stderr, "prijslab: %s\n", text.c_str());
+    std::fflush(stderr);
+    dialogs().messageBox(text + "\n\nHet programma stopt nu.", "PRIJSLAB - FOUT", Icon::Critical);
+    // End at once, as the runtime does: no further handler runs, no destructor touches a half
+    // finished window.
+    std::_Exit(1);
+}
+
+} // namespace forms

@@ -1,0 +1,77 @@
+#pragma once
+// A window built from its design table. It scales the whole design by one factor: a window that
+// opens maximised fits its design area into the screen; other windows take the factor given.
+#include "controls.h"
+
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <span>
+
+namespace forms {
+
+enum class Placement { Maximised, CentredOnScreen, AtDesignPosition };
+
+struct FormDesign {
+    std::string_view name;
+    std::string_view caption;
+    double width, height;                    // the outer size in twips
+    double areaWidth = 0, areaHeight = 0;    // the design area to fit when maximised (twips)
+    Colour back{224, 224, 224};
+    Placement placement = Placement::CentredOnScreen;
+    bool controlBox = true;  // false: no close, minimise or maximise button
+    bool titleBar = true;    // false: no title bar at all
+    bool toolWindow = false; // small caption bar, not resizable, not in the task bar
+    bool inTaskBar = true;
+    double left = 0, top = 0; // twips, for AtDesignPosition
+};
+
+class Form : public QWidget {
+  public:
+    Form(const FormDesign& design, std::span<const ControlDesign> controls, double factor = 1.0);
+    ~Form() override;
+
+    std::string caption() const { return caption_; }
+    void setCaption(const std::string& text);
+
+    Control& control(std::string_view name) const;
+    Label& label(std::string_view name) const { return as<Label>(name); }
+    TextBox& textBox(std::string_view name) const { return as<TextBox>(name); }
+    Button& button(std::string_view name) const { return as<Button>(name); }
+    OptionButton& option(std::string_view name) const { return as<OptionButton>(name); }
+    Frame& frame(std::string_view name) const { return as<Frame>(name); }
+    Image& image(std::string_view name) const { return as<Image>(name); }
+
+    const Scale& scale() const { return scale_; }
+    // Shows the window as its design says: maximised, centred or at its design position.
+    void showAsDesigned();
+    // Moves the window to a place on the screen given in twips.
+    void moveTo(double leftTwips, double topTwips);
+    void setBackgroundPicture(const QPixmap& picture);
+
+    // The mouse moved over the window's own surface (not over one of its controls).
+    std::function<void()> onMouseMove;
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    template <class T> T& as(std::string_view name) const {
+        auto* c = dynamic_cast<T*>(&control(name));
+        if (!c) throw Fout("Het venster " + name_ + " heeft geen besturing " + std::string(name) + " van deze soort.");
+        return *c;
+    }
+    void rescale();
+
+    std::string name_, caption_;
+    FormDesign design_;
+    Scale scale_;
+    QPixmap background_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::map<std::string, Control*, std::less<>> byName_;
+};
+
+} // namespace forms

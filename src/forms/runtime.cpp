@@ -1,0 +1,77 @@
+#include "runtime.h"
+
+#include "errors.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <random>
+
+namespace forms {
+
+std::string programFolder() {
+    std::string dir = QCoreApplication::applicationDirPath().toStdString();
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+std::string currentDirectory() {
+    std::error_code ec;
+    std::string dir = std::filesystem::current_path(ec).string();
+    if (ec) throw Fout("De huidige map kan niet gelezen worden: " + ec.message());
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+std::string nativePath(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+QPixmap loadPicture(const std::string& path) {
+    const std::string p = nativePath(path);
+    if (!std::filesystem::exists(p)) throw Fout("De afbeelding bestaat niet.", p);
+    QImageReader reader(QString::fromStdString(p));
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw Fout("Het bestand is geen afbeelding die gelezen kan worden (" +
+                       reader.errorString().toStdString() + ").",
+                   p);
+    return QPixmap::fromImage(image);
+}
+
+QCursor cursorFromPicture(const QPixmap& picture) {
+    if (picture.isNull()) return QCursor(Qt::PointingHandCursor);
+    return QCursor(picture, picture.width() / 3, 0);
+}
+
+namespace {
+std::mt19937& generator() {
+    static std::mt19937 g{std::random_device{}()};
+    return g;
+}
+std::function<float()>& source() {
+    static std::function<float()> s;
+    return s;
+}
+} // namespace
+
+void Random::reseedFromClock() {
+    static std::uint32_t calls = 0;
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::seed_seq seq{std::uint32_t(now), std::uint32_t(now >> 32), ++calls};
+    generator().seed(seq);
+}
+
+float Random::next() {
+    if (source()) return source()();
+    // 24 random bits make every float in [0, 1) on the grid 2^-24 equally likely, never 1.
+    return float(generator()() >> 8) * (1.0f / 16777216.0f);
+}
+
+void Random::setSource(std::function<float()> s) { source() = std::move(s); }
+
+} // namespace forms

@@ -1,0 +1,32 @@
+#pragma once
+// Paths, pictures and random numbers, as the program's windows expect them of their runtime.
+#include <QCursor>
+#include <QPixmap>
+#include <functional>
+#include <string>
+
+namespace forms {
+
+// The program's folder and the current directory, without a trailing separator.
+std::string programFolder();
+std::string currentDirectory();
+
+// Paths in data files and designs may use "\" as separator (written on Windows); here it is "/".
+std::string nativePath(std::string path);
+
+// Loads a picture (GIF, JPEG, PNG, BMP); a missing file or one that is no picture is a Fout.
+QPixmap loadPicture(const std::string& path);
+
+// A mouse cursor made from a picture; the hot spot sits at the tip of the hand (top, a third in).
+QCursor cursorFromPicture(const QPixmap& picture);
+
+// The random generator: reseeded from the clock, giving single-precision values in [0, 1).
+class Random {
+  public:
+    static void reseedFromClock();
+    static float next();
+    // Tests draw from a source of their own; an empty function restores the generator.
+    static void setSource(std::function<float()> source);
+};
+
+} // namespace forms

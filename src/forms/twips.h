@@ -1,0 +1,22 @@
+#pragma once
+// The one conversion from design units to the screen: 15 twips a pixel at the design size,
+// times the factor by which a window scales its design to fill the screen.
+
+namespace forms {
+
+inline constexpr double TwipsPerPixel = 15.0;
+
+struct Scale {
+    double factor = 1.0;
+    double originX = 0, originY = 0; // pixels: where the design's (0, 0) lies in the window
+
+    constexpr double px(double twips) const { return twips / TwipsPerPixel * factor; }
+    constexpr double x(double twips) const { return originX + px(twips); }
+    constexpr double y(double twips) const { return originY + px(twips); }
+    constexpr double twips(double pixels) const { return pixels / factor * TwipsPerPixel; }
+};
+
+// The factor that fits a design area of the given twips into an area of the given pixels.
+double fitFactor(double designWidthTwips, double designHeightTwips, double widthPx, double heightPx);
+
+} // namespace forms
