@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QValidator>
 #include <cmath>
 
 namespace forms {
@@ -35,6 +36,18 @@ class MouseHook final : public QObject {
 
   private:
     std::function<void(QEvent::Type)> f_;
+};
+
+class MaxLengthValidator final : public QValidator {
+  public:
+    MaxLengthValidator(QObject* parent, const int& maxLength)
+        : QValidator(parent), maxLength_(maxLength) {}
+    State validate(QString& input, int&) const override {
+        return maxLength_ <= 0 || input.size() <= maxLength_ ? Acceptable : Invalid;
+    }
+
+  private:
+    const int& maxLength_;
 };
 
 double dpiCorrection() {
@@ -149,8 +162,10 @@ Label::Label(const ControlDesign& d, QWidget* parent)
     : Control(d, new QLabel(parent)), autoSize_(d.flags & AutoSize) {
     QLabel* l = label();
     l->setTextFormat(Qt::PlainText);
-    l->setAlignment(qtAlign(d.align) | (d.flags & WordWrap ? Qt::AlignTop : Qt::Alignment()));
-    l->setWordWrap(d.flags & WordWrap);
+    // Labels write from their top edge; one that does not size itself wraps within its width.
+    l->setAlignment((qtAlign(d.align) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    l->setWordWrap(!autoSize_ || (d.flags & WordWrap));
+    rightAligned_ = d.align == Align::Right;
     if (d.flags & Border) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setColours(l, d.fore, d.back, !(d.flags & Transparent));
     l->setMouseTracking(true);
@@ -171,7 +186,11 @@ void Label::setCaption(const std::string& text) {
 void Label::fontChanged() { fit(); }
 
 void Label::fit() {
-    if (autoSize_) setWidth(textWidthTwips(font_, caption_));
+    if (!autoSize_) return;
+    const double w = textWidthTwips(font_, caption_);
+    // A right-aligned label keeps its right edge and grows to the left.
+    if (rightAligned_) setLeft(left() + width() - w);
+    setWidth(w);
 }
 
 void Label::applyScale(const Scale& s) {
@@ -209,7 +228,8 @@ TextBox::TextBox(const ControlDesign& d, QWidget* parent)
         line_ = static_cast<QLineEdit*>(widget());
         line_->setAlignment(qtAlign(d.align));
         line_->setText(q(d.caption));
-        setMaxLength(d.maxLength);
+        // MaxLength limits what the pupil types; a text the program sets may be longer.
+        line_->setValidator(new MaxLengthValidator(line_, maxLength_));
         QObject::connect(line_, &QLineEdit::textChanged, line_, [this] {
             if (onChange) guarded(onChange);
         });
@@ -227,26 +247,13 @@ std::string TextBox::text() const {
 void TextBox::setText(const std::string& text) {
     const QString t = QString::fromStdString(text);
     if (line_) {
-        if (line_->text() == t) return;
-        // A text set by the program may be longer than the pupil could type.
-        if (maxLength_ > 0 && t.size() > maxLength_) line_->setMaxLength(int(t.size()));
-        line_->setText(t);
-        setMaxLength(maxLength_);
+        if (line_->text() != t) line_->setText(t);
     } else if (multi_->toPlainText() != t) {
         multi_->setPlainText(t);
     }
 }
 
-void TextBox::setMaxLength(int characters) {
-    maxLength_ = characters;
-    if (line_) {
-        const QString keep = line_->text();
-        line_->blockSignals(true);
-        line_->setMaxLength(characters > 0 ? characters : 32767);
-        if (line_->text() != keep) line_->setText(keep); // never cut a text short
-        line_->blockSignals(false);
-    }
-}
+void TextBox::setMaxLength(int characters) { maxLength_ = characters; }
 
 void TextBox::applyScale(const Scale& s) { Control::applyScale(s); }
 

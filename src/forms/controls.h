@@ -91,6 +91,7 @@ class Label : public Control {
     void fit();
     std::string caption_;
     bool autoSize_;
+    bool rightAligned_ = false;
 };
 
 class TextBox : public Control {

@@ -26,7 +26,8 @@ Fout::Fout(std::string wat, std::string bestand, long regel)
       bestand_(std::move(bestand)), regel_(regel) {}
 
 std::string errorText(const std::exception& e) {
-    if (dynamic_cast<const Fout*>(&e)) return e.what();
+    // The program's own failures (of data files and pictures) say in Dutch what is wrong.
+    if (dynamic_cast<const std::runtime_error*>(&e)) return e.what();
     if (dynamic_cast<const std::bad_alloc*>(&e)) return "Er is niet genoeg geheugen.";
     return std::string("Onverwachte fout: ") + e.what();
 }

@@ -2,6 +2,7 @@
 // A window built from its design table. It scales the whole design by one factor: a window that
 // opens maximised fits its design area into the screen; other windows take the factor given.
 #include "controls.h"
+#include "errors.h"
 
 #include <QWidget>
 #include <map>

@@ -11,7 +11,17 @@
 
 namespace forms {
 
+namespace {
+std::string& programFolderOverride() {
+    static std::string folder;
+    return folder;
+}
+} // namespace
+
+void setProgramFolder(std::string folder) { programFolderOverride() = std::move(folder); }
+
 std::string programFolder() {
+    if (!programFolderOverride().empty()) return programFolderOverride();
     std::string dir = QCoreApplication::applicationDirPath().toStdString();
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     return dir;
@@ -43,9 +53,9 @@ QPixmap loadPicture(const std::string& path) {
     return QPixmap::fromImage(image);
 }
 
-QCursor cursorFromPicture(const QPixmap& picture) {
+QCursor cursorFromPicture(const QPixmap& picture, QPoint hotSpot) {
     if (picture.isNull()) return QCursor(Qt::PointingHandCursor);
-    return QCursor(picture, picture.width() / 3, 0);
+    return QCursor(picture, hotSpot.x(), hotSpot.y());
 }
 
 namespace {

@@ -10,6 +10,8 @@ namespace forms {
 // The program's folder and the current directory, without a trailing separator.
 std::string programFolder();
 std::string currentDirectory();
+// Tests run the windows against a program folder of their own; empty restores the real one.
+void setProgramFolder(std::string folder);
 
 // Paths in data files and designs may use "\" as separator (written on Windows); here it is "/".
 std::string nativePath(std::string path);
@@ -17,8 +19,8 @@ std::string nativePath(std::string path);
 // Loads a picture (GIF, JPEG, PNG, BMP); a missing file or one that is no picture is a Fout.
 QPixmap loadPicture(const std::string& path);
 
-// A mouse cursor made from a picture; the hot spot sits at the tip of the hand (top, a third in).
-QCursor cursorFromPicture(const QPixmap& picture);
+// A mouse cursor made from a picture, with its hot spot in the picture's pixels.
+QCursor cursorFromPicture(const QPixmap& picture, QPoint hotSpot);
 
 // The random generator: reseeded from the clock, giving single-precision values in [0, 1).
 class Random {

@@ -1,0 +1,38 @@
+#include "frmintro.h"
+
+#include "algemeen.h"
+#include "forms/dialogs.h"
+#include "frmintro_ontwerp.h"
+#include "frmprijslab.h"
+#include "vensters.h"
+
+namespace prijslab {
+
+const char* const NaamVraag = "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n"
+                              "\r\n"
+                              "Gebruik in dit scherm even de knop 'HELP'\r\n"
+                              "voor iets meer uitleg bij dit programma.";
+
+FrmIntro::FrmIntro() : forms::Form(ontwerp::FrmIntro, ontwerp::FrmIntroOntwerp, SchermFactor()) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    image("imgLogo").setPicture(ontwerpBeeld("logo.png"));
+    timer1_ = std::make_unique<forms::Timer>(3000, true);
+    timer1_->onTimer = [this] { Timer1_Timer(); };
+}
+
+void FrmIntro::Timer1_Timer() {
+    // The name box can stay open longer than a tick: the sequence runs once.
+    timer1_->setEnabled(false);
+    LaadMuziekHost();
+    StartMuziek();
+    WisselMuziek();
+    WisselMuziek();
+    auto* hoofdvenster = new FrmPrijslab();
+    hoofdvenster->setAttribute(Qt::WA_DeleteOnClose);
+    ZetHoofdVenster(hoofdvenster);
+    hoofdvenster->showAsDesigned();
+    Gebruikersnaam = NaamVanAntwoord(forms::dialogs().inputBox(NaamVraag, "JE NAAM IS ..."));
+    close();
+}
+
+} // namespace prijslab

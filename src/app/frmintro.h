@@ -1,0 +1,22 @@
+#pragma once
+// The start-up window: shown when the program starts; its timer runs the start-up sequence.
+#include "forms/form.h"
+
+#include <memory>
+
+namespace prijslab {
+
+class FrmIntro : public forms::Form {
+  public:
+    FrmIntro();
+    void Timer1_Timer();
+    forms::Timer& Timer1() { return *timer1_; }
+
+  private:
+    std::unique_ptr<forms::Timer> timer1_;
+};
+
+// The name box's prompt, four lines.
+extern const char* const NaamVraag;
+
+} // namespace prijslab

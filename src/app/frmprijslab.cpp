@@ -1,0 +1,407 @@
+#include "frmprijslab.h"
+
+#include "algemeen.h"
+#include "calculator/rekenmachine_ontwerp.h"
+#include "drill/antwoorden.h"
+#include "drill/getallen.h"
+#include "forms/dialogs.h"
+#include "forms/runtime.h"
+#include "frmprijslab_ontwerp.h"
+#include "vensters.h"
+
+#include <QApplication>
+#include <cmath>
+#include <vector>
+
+namespace prijslab {
+
+namespace {
+
+std::span<const forms::ControlDesign> ontwerpMetRekenmachine() {
+    static const std::vector<forms::ControlDesign> rijen = [] {
+        std::vector<forms::ControlDesign> v(std::begin(ontwerp::FrmPrijslabOntwerp),
+                                            std::end(ontwerp::FrmPrijslabOntwerp));
+        v.insert(v.end(), std::begin(RekenmachineOntwerp), std::end(RekenmachineOntwerp));
+        return v;
+    }();
+    return rijen;
+}
+
+constexpr const char* BonusLabels[] = {"lblVraag4", "lblVraag5", "lblVraag7", "lblZin4",
+                                       "lblZin5",   "lblZin6",   "lblZin7",   "lblZin8",
+                                       "lblZin9",   "lblZin10",  "lblZin11",  "lblZin12",
+                                       "lblZin13",  "lblZin14"};
+
+} // namespace
+
+FrmPrijslab::FrmPrijslab() : forms::Form(ontwerp::FrmPrijslab, ontwerpMetRekenmachine()) {
+    for (int i = 0; i < 5; ++i) {
+        txtOplossing_[std::size_t(i)] = &textBox("txtOplossing" + std::to_string(i + 1));
+        txtOplossing_[std::size_t(i)]->onMouseMove = [this] { txtOplossing_MouseMove(); };
+    }
+    txtOplossing_[1]->onChange = [this] { txtOplossing2_Change(); };
+    txtOplossing_[4]->onChange = [this] { txtOplossing5_Change(); };
+    onMouseMove = [this] { Form_MouseMove(); };
+
+    // Design resources that belong to the window itself.
+    setBackgroundPicture(ontwerpBeeld("achtergrond.gif"));
+    image("imgGoed").setPicture(ontwerpBeeld("goed.png"));
+    image("imgFout").setPicture(ontwerpBeeld("fout.png"));
+    image("curHand").setPicture(ontwerpBeeld("hand.png"));
+    image("imgInfo").setPicture(ontwerpBeeld("icoon_info.png"));
+    image("imgMuziek").setPicture(ontwerpBeeld("icoon_muziek.png"));
+    image("imgMuziek2").setPicture(ontwerpBeeld("icoon_muziekkeuze.png"));
+    image("imgHelp").setPicture(ontwerpBeeld("icoon_help.png"));
+    image("imgInstellen").setPicture(ontwerpBeeld("icoon_instellen.png"));
+    image("imgInfo2").setPicture(ontwerpBeeld("icoon_procent.png"));
+    image("imgSluiten").setPicture(ontwerpBeeld("icoon_sluiten.png"));
+    const QCursor hand = forms::cursorFromPicture(image("curHand").picture(), HandPunt);
+    for (const char* icoon : {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen",
+                              "imgInfo2", "imgSluiten"})
+        image(icoon).setMouseCursor(hand);
+
+    image("imgInstellen").onClick = [this] { imgInstellen_Click(); };
+    image("imgInfo2").onClick = [this] { imgInfo2_Click(); };
+    image("imgInfo").onClick = [] { imgInfo_Click(); };
+    image("imgMuziek").onClick = [] { imgMuziek_Click(); };
+    image("imgMuziek2").onClick = [] { imgMuziek2_Click(); };
+    image("imgHelp").onClick = [] { imgHelp_Click(); };
+    image("imgSluiten").onClick = [this] { imgSluiten_Click(*this); };
+    option("optNiveau1").onClick = [this] { optNiveau1_Click(); };
+    option("optNiveau2").onClick = [this] { optNiveau2_Click(); };
+    option("opt1").onClick = [this] { opt1_Click(); };
+    option("opt2").onClick = [this] { opt2_Click(); };
+    option("opt3").onClick = [this] { opt3_Click(); };
+    button("cmdInstellen").onClick = [this] { cmdInstellen_Click(); };
+    button("cmdStarten").onClick = [this] { cmdStarten_Click(); };
+    button("cmdControleer").onClick = [this] { cmdControleer_Click(); };
+    button("cmdVolgende").onClick = [this] { cmdVolgende_Click(); };
+
+    // The calculator's keys only forward to its engine and show what it holds.
+    for (int d = 0; d <= 9; ++d)
+        button("cmdCijfer(" + std::to_string(d) + ")").onClick = [this, d] {
+            rekenmachine_.cmdCijfer_Click(d);
+            ToonRekenmachine();
+        };
+    for (int k = 0; k <= 3; ++k)
+        button("cmdOperator(" + std::to_string(k) + ")").onClick = [this, k] {
+            rekenmachine_.cmdOperator_Click(k);
+            ToonRekenmachine();
+        };
+    button("cmdDecimaal").onClick = [this] {
+        rekenmachine_.cmdDecimaal_Click();
+        ToonRekenmachine();
+    };
+    button("cmdUitkomst").onClick = [this] {
+        rekenmachine_.cmdUitkomst_Click();
+        ToonRekenmachine();
+    };
+    button("cmdWissen").onClick = [this] {
+        rekenmachine_.cmdWissen_Click();
+        ToonRekenmachine();
+    };
+
+    tmrTitel_ = std::make_unique<forms::Timer>(600, true);
+    tmrTitel_->onTimer = [this] { tmrTitel_Timer(); };
+
+    Form_Load();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Initialisation
+
+void FrmPrijslab::Form_Load() {
+    // The title always starts from the design caption, so it stays 40 characters long however
+    // often the series restarts.
+    titeltekst_ = std::string(30, ' ') + std::string(ontwerp::FrmPrijslab.caption);
+    LaadRekenmachine();
+    frame("fraInstellen").setVisible(false);
+    frame("fraInstellen2").setVisible(false);
+    const int aantal = option("opt1").value() ? 10 : option("opt2").value() ? 20 : 30;
+    reeks_.Niveau = option("optNiveau1").value() ? 1 : 2;
+    reeks_.Doelscore = DoelscoreVoor(aantal, reeks_.Niveau);
+    WisRekenmachine();
+    WisVakjes();
+    reeks_.AantalJuist = 0;
+    reeks_.MaxScore = 0;
+    reeks_.Modus = 1;
+    reeks_.Score = 0;
+    label("lblScore").setCaption(std::to_string(reeks_.Score));
+    label("lblMaxScore").setCaption("0");
+    image("imgControle").setVisible(false);
+    label("lblInfo").setVisible(false);
+    geluidGoed_ = LaadGeluid("goed.wav", forms::programFolder());
+    geluidFout_ = LaadGeluid("fout.wav", forms::programFolder());
+    VerbergKnoppen();
+    KiesStartregel();
+    LaadOefening();
+}
+
+void FrmPrijslab::VerbergKnoppen() {
+    for (const char* knop : {"cmdControleer", "cmdVolgende"}) {
+        button(knop).setEnabled(false);
+        button(knop).setVisible(false);
+    }
+    button("cmdStarten").setVisible(false);
+    button("cmdStarten").setEnabled(false);
+}
+
+void FrmPrijslab::ZetTekstZelf(forms::TextBox& box, const std::string& tekst) {
+    const bool was = zelfGewijzigd_;
+    zelfGewijzigd_ = true;
+    box.setText(tekst);
+    zelfGewijzigd_ = was;
+}
+
+void FrmPrijslab::WisVakjes() {
+    for (forms::TextBox* box : txtOplossing_) ZetTekstZelf(*box, "");
+    for (const char* naam : BonusLabels) label(naam).setVisible(false);
+    for (std::size_t i = 2; i < 5; ++i) txtOplossing_[i]->setVisible(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings, reminder, title and hint
+
+void FrmPrijslab::imgInstellen_Click() {
+    frame("fraInstellen").setVisible(true);
+    frame("fraInstellen2").setVisible(true);
+    VerbergKnoppen();
+}
+
+void FrmPrijslab::optNiveau1_Click() {
+    option("optNiveau1").setValue(true);
+    reeks_.Niveau = 1;
+}
+void FrmPrijslab::optNiveau2_Click() {
+    option("optNiveau2").setValue(true);
+    reeks_.Niveau = 2;
+}
+void FrmPrijslab::opt1_Click() {
+    option("opt1").setValue(true);
+    reeks_.Doelscore = 30;
+}
+void FrmPrijslab::opt2_Click() {
+    option("opt2").setValue(true);
+    reeks_.Doelscore = 60;
+}
+void FrmPrijslab::opt3_Click() {
+    option("opt3").setValue(true);
+    reeks_.Doelscore = 100;
+}
+
+void FrmPrijslab::cmdInstellen_Click() {
+    frame("fraInstellen").setVisible(false);
+    frame("fraInstellen2").setVisible(false);
+    Form_Load();
+}
+
+void FrmPrijslab::cmdStarten_Click() {
+    txtOplossing_[0]->setFocus();
+    Form_Load();
+}
+
+void FrmPrijslab::imgInfo2_Click() {
+    forms::dialogs().messageBox(
+        forms::crlfLines({"Je weet toch nog hoe je percenten berekent ?", "",
+                          "Je vermenigvuldigt een getal met een getal", "en deelt daarna door 100.",
+                          "", "Bijvoorbeeld : 3 % van 200 bereken je als volgt :",
+                          "3 x 200 (= 600) en daarna 600 : 100 (= 6).",
+                          "Het antwoord is dus : 3 % van 200 = 6."}),
+        "EVEN JE GEHEUGEN OPFRISSEN !", forms::Icon::Information);
+}
+
+void FrmPrijslab::tmrTitel_Timer() {
+    if (titeltekst_.empty()) return;
+    std::rotate(titeltekst_.begin(), titeltekst_.begin() + 1, titeltekst_.end());
+    setCaption(titeltekst_);
+}
+
+void FrmPrijslab::txtOplossing_MouseMove() { label("lblInfo").setVisible(true); }
+void FrmPrijslab::Form_MouseMove() { label("lblInfo").setVisible(false); }
+
+// ---------------------------------------------------------------------------------------------
+// The exercise
+
+void FrmPrijslab::KiesStartregel() {
+    reeks_.Startregel =
+        TrekStartregel([] { return forms::Random::next(); }, [] { forms::Random::reseedFromClock(); });
+    datapad_ = prijslab::Datapad(forms::currentDirectory());
+    reeks_.Regel = reeks_.Startregel;
+}
+
+void FrmPrijslab::LaadOefening() {
+    oefening_ = LeesOefening(datapad_, reeks_.Regel);
+    const std::string pad = AfbeeldingPad(oefening_.Afbeelding(), forms::currentDirectory());
+    try {
+        image("imgVoorwerp").setPicture(pad.empty() ? QPixmap() : forms::loadPicture(pad));
+    } catch (const forms::Fout& f) {
+        throw forms::Fout(f.wat() + "\nAfbeelding: " + pad, datapad_, reeks_.Regel);
+    }
+    const char* vakken[] = {"txtVraag1", "txtVraag2", "txtVraag3",
+                            "txtVraag4", "txtVraag5", "txtVraag6"};
+    for (std::size_t i = 0; i < 6; ++i) textBox(vakken[i]).setText(oefening_.velden[i + 1]);
+    label("lblVraag1").setCaption(textBox("txtVraag1").text());
+    label("lblZin1").setCaption(ZinWerkwoord(textBox("txtVraag1").text()));
+    label("lblVraag2").setCaption(textBox(reeks_.Niveau == 1 ? "txtVraag2" : "txtVraag3").text());
+    label("lblVraag3").setCaption(textBox("txtVraag4").text());
+    label("lblVraag4").setCaption(textBox("txtVraag5").text());
+    label("lblVraag5").setCaption(textBox("txtVraag6").text());
+    label("lblVraag6").setCaption(label("lblVraag2").caption());
+    label("lblVraag7").setCaption(textBox("txtVraag5").text());
+    SchikZin();
+
+    Antwoorden a;
+    try {
+        a = BerekenAntwoorden(label("lblVraag2").caption(), textBox("txtVraag4").text(),
+                              textBox("txtVraag5").text(), textBox("txtVraag6").text());
+    } catch (const std::overflow_error& e) {
+        throw forms::Fout(std::string(e.what()) + " Een getal van deze oefening past niet.",
+                          datapad_, reeks_.Regel);
+    }
+    const std::pair<const char*, const std::string*> verwacht[] = {
+        {"txtKorting1", &a.Korting1}, {"txtNetto1", &a.Netto1},   {"txtPrijs2", &a.Prijs2},
+        {"txtKorting2", &a.Korting2}, {"txtNetto2", &a.Netto2}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        textBox(verwacht[i].first).setText(*verwacht[i].second);
+        // Every right answer must fit in its box.
+        txtOplossing_[i]->setMaxLength(MaxLengteVoor(*verwacht[i].second));
+    }
+    nagekeken_ = false;
+}
+
+void FrmPrijslab::SchikZin() {
+    // Each piece stands 120 twips after the one before it on its line.
+    auto plaats = [this](const char* naam, const char* na) {
+        const forms::Label& voor = label(na);
+        label(naam).setLeft(double(float(voor.left()) + float(voor.width()) + 120.0f));
+    };
+    plaats("lblZin1", "lblVraag1");
+    plaats("lblVraag2", "lblZin1");
+    plaats("lblZin2", "lblVraag2");
+    plaats("lblZin3", "lblVraag3");
+    plaats("lblZin6", "lblVraag4");
+    plaats("lblVraag5", "lblZin6");
+    plaats("lblZin7", "lblVraag5");
+}
+
+void FrmPrijslab::ToonVakjeKnop() {
+    // Only the pupil's own change of an exercise not yet marked offers the check, and not while
+    // the settings frames wait for "Sluiten".
+    if (zelfGewijzigd_ || nagekeken_ || frame("fraInstellen").visible()) return;
+    button("cmdControleer").setVisible(true);
+    button("cmdControleer").setEnabled(true);
+}
+
+void FrmPrijslab::txtOplossing2_Change() { ToonVakjeKnop(); }
+void FrmPrijslab::txtOplossing5_Change() { ToonVakjeKnop(); }
+
+void FrmPrijslab::cmdControleer_Click() {
+    if (nagekeken_) return;
+    button("cmdControleer").setVisible(false);
+    button("cmdControleer").setEnabled(false);
+    nagekeken_ = true;
+    std::array<std::string, 5> ingevuld;
+    for (std::size_t i = 0; i < 5; ++i) ingevuld[i] = txtOplossing_[i]->text();
+    const Antwoorden verwacht{textBox("txtKorting1").text(), textBox("txtNetto1").text(),
+                              textBox("txtPrijs2").text(), textBox("txtKorting2").text(),
+                              textBox("txtNetto2").text()};
+    const bool bonus = reeks_.Modus == 2;
+    Beoordeel(reeks_, ingevuld, verwacht);
+    label("lblScore").setCaption(std::to_string(reeks_.Score));
+    label("lblMaxScore").setCaption(std::to_string(reeks_.MaxScore));
+    if (bonus) ToonBonusUitslag();
+    else ToonUitslag();
+    BepaalModus();
+    ControleerEinde();
+}
+
+void FrmPrijslab::ToonUitslag() { ToonMelding(false); }
+void FrmPrijslab::ToonBonusUitslag() { ToonMelding(true); }
+
+void FrmPrijslab::ToonMelding(bool bonus) {
+    const bool allesJuist = reeks_.AantalJuist == (bonus ? 5 : 2);
+    image("imgControle").setVisible(true);
+    image("imgControle").setPicture(image(allesJuist ? "imgGoed" : "imgFout").picture());
+    repaint(); // the face shows before the clip holds the window
+    SpeelGeluid(allesJuist ? geluidGoed_ : geluidFout_);
+    const Vraagteksten v{label("lblVraag2").caption(), label("lblVraag3").caption(),
+                         label("lblVraag4").caption(), label("lblVraag5").caption()};
+    const Antwoorden a{textBox("txtKorting1").text(), textBox("txtNetto1").text(),
+                       textBox("txtPrijs2").text(), textBox("txtKorting2").text(),
+                       textBox("txtNetto2").text()};
+    const Melding m = UitslagMelding(bonus, allesJuist, v, a);
+    forms::dialogs().messageBox(m.tekst, m.titel, forms::Icon(m.icoon));
+}
+
+void FrmPrijslab::BepaalModus() {
+    // The exercise that ends the series announces no bonus exercise: none would come.
+    if (IsBonusMoment(reeks_.MaxScore, reeks_.Niveau) && reeks_.MaxScore != reeks_.Doelscore) {
+        const Melding m = BonusMelding();
+        forms::dialogs().messageBox(m.tekst, m.titel, forms::Icon(m.icoon));
+        reeks_.Modus = 2;
+    } else {
+        reeks_.Modus = 1;
+    }
+}
+
+void FrmPrijslab::ControleerEinde() {
+    if (reeks_.MaxScore != reeks_.Doelscore) {
+        button("cmdVolgende").setVisible(true);
+        button("cmdVolgende").setEnabled(true);
+        return;
+    }
+    button("cmdVolgende").setVisible(false);
+    button("cmdVolgende").setEnabled(false);
+    button("cmdStarten").setVisible(true);
+    button("cmdStarten").setEnabled(true);
+    if (const auto m = EindeMelding(reeks_.Doelscore, reeks_.Niveau))
+        forms::dialogs().messageBox(m->tekst, m->titel, forms::Icon(m->icoon));
+}
+
+void FrmPrijslab::cmdVolgende_Click() {
+    button("cmdVolgende").setVisible(false);
+    button("cmdVolgende").setEnabled(false);
+    if (reeks_.Modus == 2) {
+        for (const char* naam : BonusLabels) label(naam).setVisible(true);
+        for (std::size_t i = 2; i < 5; ++i) txtOplossing_[i]->setVisible(true);
+        for (forms::TextBox* box : txtOplossing_) ZetTekstZelf(*box, "");
+    } else {
+        WisVakjes();
+    }
+    txtOplossing_[0]->setFocus();
+    reeks_.AantalJuist = 0;
+    image("imgControle").setVisible(false);
+    reeks_.Regel += 1;
+    if (reeks_.Regel > 40) KiesStartregel();
+    LaadOefening();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The calculator
+
+void FrmPrijslab::LaadRekenmachine() {
+    image("imgRekenmachine")
+        .setPicture(forms::loadPicture(forms::programFolder() + "/Beeld/rekenmachine.gif"));
+    const QCursor hand = forms::cursorFromPicture(image("curHand").picture(), HandPunt);
+    for (int d = 0; d <= 9; ++d)
+        button("cmdCijfer(" + std::to_string(d) + ")").setMouseCursor(hand);
+    for (const char* knop : {"cmdDecimaal", "cmdUitkomst", "cmdWissen"})
+        button(knop).setMouseCursor(hand);
+    for (int k = 0; k <= 3; ++k)
+        button("cmdOperator(" + std::to_string(k) + ")").setMouseCursor(hand);
+}
+
+void FrmPrijslab::WisRekenmachine() {
+    rekenmachine_.WisRekenmachine();
+    ToonRekenmachine();
+}
+
+void FrmPrijslab::ToonRekenmachine() {
+    forms::Label& display = label("lblDisplay");
+    if (display.font().points != rekenmachine_.displayFontSize())
+        display.setFontSize(rekenmachine_.displayFontSize());
+    display.setCaption(rekenmachine_.lblDisplay());
+    label("lblOperator").setCaption(rekenmachine_.lblOperator());
+}
+
+} // namespace prijslab

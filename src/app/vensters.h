@@ -1,0 +1,37 @@
+#pragma once
+// The program's windows as a whole: the start-up sequence, the one main window, the design
+// pictures built into the program, and the icon bar's roads to the other windows.
+#include <QPixmap>
+#include <QPoint>
+#include <string>
+
+namespace prijslab {
+
+class FrmPrijslab;
+
+// A design picture built into the program (logo, icons, faces, hand, background).
+QPixmap ontwerpBeeld(const std::string& naam);
+// Where the hand picture's finger points: the hot spot of the hand cursor.
+inline constexpr QPoint HandPunt{10, 0};
+
+// The factor by which the main window will scale its design on this screen; the other windows
+// take the same, so they keep their size beside it.
+double SchermFactor();
+
+// The main window once the start-up sequence has made it; nullptr before and after.
+FrmPrijslab* HoofdVenster();
+void ZetHoofdVenster(FrmPrijslab* venster);
+
+// The icons whose windows come with their own modules.
+void imgInfo_Click();
+void imgMuziek_Click();
+void imgMuziek2_Click();
+void imgHelp_Click();
+void imgSluiten_Click(FrmPrijslab& hoofdvenster);
+
+// The background music: the music host and its procedures.
+void LaadMuziekHost();
+void StartMuziek();
+void WisselMuziek();
+
+} // namespace prijslab
