@@ -1,6 +1,7 @@
 // Prijslab: a drill in calculating discounts, for primary-school pupils.
 #include "forms/errors.h"
 #include "frmintro.h"
+#include "vensters.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -10,6 +11,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Prijslab"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Message and name boxes grow with the windows, so pupils read them easily.
+    QFont letter(QStringLiteral("Arial"));
+    letter.setPointSizeF(7.0 * prijslab::SchermFactor());
+    QApplication::setFont(letter);
     // The windows end the program themselves (the end window, or an error report).
     QApplication::setQuitOnLastWindowClosed(false);
     forms::guarded([] { (new prijslab::FrmIntro())->showAsDesigned(); });

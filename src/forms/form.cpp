@@ -83,7 +83,11 @@ Control& Form::control(std::string_view name) const {
 
 void Form::showAsDesigned() {
     switch (design_.placement) {
-    case Placement::Maximised: showMaximized(); break;
+    case Placement::Maximised:
+        // Take the screen also where no window manager maximises (a bare X server, a kiosk).
+        if (const QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
+        showMaximized();
+        break;
     case Placement::CentredOnScreen: {
         if (const QScreen* s = QGuiApplication::primaryScreen()) {
             const QRect a = s->availableGeometry();
@@ -105,6 +109,28 @@ void Form::moveTo(double leftTwips, double topTwips) {
 
 void Form::setBackgroundPicture(const QPixmap& picture) {
     background_ = picture;
+    // The picture framed by one pixel on each side: the average colour of each edge row and
+    // column, which the margins of a screen wider or taller than the design carry on.
+    const QImage beeld = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    const int w = beeld.width(), h = beeld.height(), rand = std::max(1, std::min(w, h) / 12);
+    QImage kader(w + 2, h + 2, QImage::Format_ARGB32);
+    kader.fill(Qt::transparent);
+    if (w > 0 && h > 0) {
+        auto gemiddeld = [&](QRect r, int tw, int th) {
+            return beeld.copy(r).scaled(tw, th, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        QPainter p(&kader);
+        p.drawImage(QPoint(1, 1), beeld);
+        p.drawImage(QPoint(0, 1), gemiddeld(QRect(0, 0, rand, h), 1, h));
+        p.drawImage(QPoint(w + 1, 1), gemiddeld(QRect(w - rand, 0, rand, h), 1, h));
+        p.drawImage(QPoint(1, 0), gemiddeld(QRect(0, 0, w, rand), w, 1));
+        p.drawImage(QPoint(1, h + 1), gemiddeld(QRect(0, h - rand, w, rand), w, 1));
+        p.drawImage(QPoint(0, 0), gemiddeld(QRect(0, 0, rand, rand), 1, 1));
+        p.drawImage(QPoint(w + 1, 0), gemiddeld(QRect(w - rand, 0, rand, rand), 1, 1));
+        p.drawImage(QPoint(0, h + 1), gemiddeld(QRect(0, h - rand, rand, rand), 1, 1));
+        p.drawImage(QPoint(w + 1, h + 1), gemiddeld(QRect(w - rand, h - rand, rand, rand), 1, 1));
+    }
+    edges_ = QPixmap::fromImage(kader);
     update();
 }
 
@@ -127,14 +153,20 @@ void Form::resizeEvent(QResizeEvent* e) {
 void Form::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
     if (background_.isNull()) return;
-    // The picture keeps its place at the design's corner and grows with the design, covering
-    // the whole window.
+    // The picture lies under the design at the design's scale; margins repeat its edges.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double w = background_.width() * scale_.factor, h = background_.height() * scale_.factor;
-    for (double y = scale_.originY - std::ceil(scale_.originY / h) * h; y < height(); y += h)
-        for (double x = scale_.originX - std::ceil(scale_.originX / w) * w; x < width(); x += w)
-            painter.drawPixmap(QRectF(x, y, w, h), background_, QRectF(background_.rect()));
+    const double w = background_.width(), h = background_.height();
+    const QRectF doel(scale_.originX, scale_.originY, w * scale_.factor, h * scale_.factor);
+    const double xs[] = {0, doel.left(), doel.right(), double(width())};
+    const double ys[] = {0, doel.top(), doel.bottom(), double(height())};
+    const double bx[] = {0, 1, w + 1, w + 2}, by[] = {0, 1, h + 1, h + 2};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const QRectF d(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]);
+            if (d.width() <= 0 || d.height() <= 0) continue;
+            painter.drawPixmap(d, edges_, QRectF(bx[i], by[j], bx[i + 1] - bx[i], by[j + 1] - by[j]));
+        }
 }
 
 void Form::mouseMoveEvent(QMouseEvent* e) {

@@ -70,7 +70,7 @@ class Form : public QWidget {
     std::string name_, caption_;
     FormDesign design_;
     Scale scale_;
-    QPixmap background_;
+    QPixmap background_, edges_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, Control*, std::less<>> byName_;
 };

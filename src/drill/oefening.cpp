@@ -1,0 +1,73 @@
+#include "oefening.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tekstbestand.h"
+
+namespace prijslab {
+
+std::vector<std::string> SplitsRegel(std::string_view regel) {
+    std::vector<std::string> velden;
+    for (;;) {
+        const std::size_t bar = regel.find('|');
+        velden.emplace_back(regel.substr(0, bar));
+        if (bar == std::string_view::npos) return velden;
+        regel.remove_prefix(bar + 1);
+    }
+}
+
+Oefening MaakOefening(std::string_view tekst, const std::string& bestand, long regel) {
+    Oefening oefening{SplitsRegel(tekst)};
+    const std::size_t n = oefening.velden.size();
+    if (n < kAantalVelden) {
+        const std::string nodig = "er zijn er 7 nodig, gescheiden door |.";
+        throw DataFout(tekst.empty() ? "De regel is leeg; " + nodig
+                                     : "De regel heeft maar " + std::to_string(n) +
+                                           (n == 1 ? " veld; " : " velden; ") + nodig,
+                       bestand, regel);
+    }
+    return oefening;
+}
+
+Oefening LeesOefening(const std::string& datapad, std::int32_t regel) {
+    Tekstlezer lezer = Tekstlezer::OpenTextFile(datapad);
+    for (std::int32_t overslaan = regel; overslaan > 1; --overslaan)
+        lezer.SkipLine();
+    const std::string tekst = lezer.ReadLine();
+    Oefening oefening = MaakOefening(tekst, datapad, lezer.Regelnummer());
+    lezer.Close();
+    return oefening;
+}
+
+std::string ZinWerkwoord(const std::string& artikel) {
+    const bool meervoud = artikel == "3 Flessen rode wijn" || artikel == "2 Overhemden" ||
+                          artikel == "Deze 6 handdoeken";
+    return meervoud ? "kosten normaal" : "kost normaal";
+}
+
+std::int16_t TrekStartregel(const std::function<float()>& volgende,
+                            const std::function<void()>& herzaai) {
+    double regel;
+    do {
+        herzaai();
+        const float r = volgende();
+        regel = std::floor(double(r) * double(40.0f) + double(1.0f));
+    } while (!(regel <= 40)); // a value that is no number is drawn again too
+    return static_cast<std::int16_t>(std::max(regel, -32768.0));
+}
+
+std::string Datapad(const std::string& huidigeMap) {
+    const bool schuin = !huidigeMap.empty() && huidigeMap.back() == '/';
+    return huidigeMap + (schuin ? "Data/prijslab.txt" : "/Data/prijslab.txt");
+}
+
+std::string AfbeeldingPad(const std::string& veld, const std::string& huidigeMap) {
+    if (veld.empty()) return {};
+    std::string pad = veld;
+    std::replace(pad.begin(), pad.end(), '\\', '/');
+    if (pad.front() == '/' || huidigeMap.empty()) return pad;
+    return huidigeMap + (huidigeMap.back() == '/' ? "" : "/") + pad;
+}
+
+} // namespace prijslab

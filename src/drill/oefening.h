@@ -1,0 +1,53 @@
+#pragma once
+// The exercise table: one exercise a line, fields separated by "|", read afresh for every
+// exercise.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace prijslab {
+
+// The fields of one table line, as they stand there (no trimming). Lines may hold more than the
+// seven fields the program uses; the rest is ignored.
+struct Oefening {
+    std::vector<std::string> velden;
+
+    const std::string& Afbeelding() const { return velden.at(0); }
+    const std::string& Artikel() const { return velden.at(1); }
+    const std::string& PrijsMakkelijk() const { return velden.at(2); }
+    const std::string& PrijsMoeilijk() const { return velden.at(3); }
+    const std::string& Kortingsbon() const { return velden.at(4); }
+    const std::string& Aantal() const { return velden.at(5); }
+    const std::string& ExtraKorting() const { return velden.at(6); }
+};
+
+inline constexpr std::size_t kAantalVelden = 7;
+inline constexpr std::int32_t kAantalRegels = 40; // a series uses lines 1 to 40 of the table
+
+// Split at every "|": two bars in a row give an empty field, an empty line one empty field.
+std::vector<std::string> SplitsRegel(std::string_view regel);
+
+// The exercise in one line of text; fewer than seven fields throws DataFout naming the line.
+Oefening MaakOefening(std::string_view tekst, const std::string& bestand, long regel);
+
+// Line `regel` (1-based) of the table at datapad. Throws DataFout when the table is missing, too
+// short, or the line has fewer than seven fields.
+Oefening LeesOefening(const std::string& datapad, std::int32_t regel);
+
+// The verb after the article: "kosten normaal" for the three plural articles of the table.
+std::string ZinWerkwoord(const std::string& artikel);
+
+// The draw of KiesStartregel: volgende gives a value in [0, 1), herzaai seeds the generator anew.
+std::int16_t TrekStartregel(const std::function<float()>& volgende,
+                            const std::function<void()>& herzaai);
+
+// The table beside the current directory: huidigeMap + "/Data/prijslab.txt".
+std::string Datapad(const std::string& huidigeMap);
+
+// Where the picture of field 0 is: "\" works as "/", a relative path counts from huidigeMap, an
+// empty field gives an empty path (no picture).
+std::string AfbeeldingPad(const std::string& veld, const std::string& huidigeMap);
+
+} // namespace prijslab

@@ -1,0 +1,135 @@
+#include "reeks.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <limits>
+
+namespace prijslab {
+
+namespace {
+
+// MaxScore is 16 bits wide; only endless checks of the same exercise could carry it further.
+std::int16_t Begrensd(int waarde) {
+    return static_cast<std::int16_t>(
+        std::min<int>(waarde, std::numeric_limits<std::int16_t>::max()));
+}
+
+bool EenVan(int waarde, std::initializer_list<int> lijst) {
+    return std::find(lijst.begin(), lijst.end(), waarde) != lijst.end();
+}
+
+std::string Regels(std::initializer_list<std::string> regels) {
+    std::string tekst;
+    bool eerste = true;
+    for (const std::string& regel : regels) {
+        if (!eerste) tekst += "\r\n";
+        tekst += regel;
+        eerste = false;
+    }
+    return tekst;
+}
+
+} // namespace
+
+int DoelscoreVoor(int aantalOefeningen, std::int16_t niveau) {
+    const int doel = aantalOefeningen == 10 ? 30 : aantalOefeningen == 20 ? 60 : 100;
+    return niveau == 1 ? doel : doel * 2;
+}
+
+bool Beoordeel(ReeksStatus& status, const std::array<std::string, 5>& ingevuld,
+               const Antwoorden& verwacht) {
+    const std::array<const std::string*, 5> juist = {&verwacht.Korting1, &verwacht.Netto1,
+                                                     &verwacht.Prijs2, &verwacht.Korting2,
+                                                     &verwacht.Netto2};
+    const bool bonus = status.Modus == 2;
+    if (status.Modus != 1 && !bonus) return false;
+    const std::size_t vakjes = bonus ? 5 : 2;
+    for (std::size_t i = 0; i < vakjes; ++i) {
+        if (ingevuld[i] == *juist[i]) {
+            ++status.AantalJuist;
+            status.Score += status.Niveau == 1 ? 1 : 2;
+        }
+    }
+    if (bonus)
+        status.MaxScore = VerhoogMaxBonus(status.MaxScore, status.Niveau);
+    else
+        status.MaxScore = Begrensd(status.MaxScore + (status.Niveau == 1 ? 2 : 4));
+    return status.AantalJuist == int(vakjes);
+}
+
+std::int16_t VerhoogMaxBonus(std::int16_t maxScore, std::int16_t niveau) {
+    int nieuw;
+    if (niveau == 1) {
+        nieuw = maxScore + 5;
+        if (EenVan(nieuw, {27, 55}))
+            nieuw += 1;
+        else if (EenVan(nieuw, {65, 76, 87, 98}))
+            nieuw += 2;
+    } else {
+        nieuw = maxScore + 10;
+        if (EenVan(nieuw, {54, 110}))
+            nieuw += 2;
+        else if (EenVan(nieuw, {130, 152, 174, 196}))
+            nieuw += 4;
+    }
+    return Begrensd(nieuw);
+}
+
+bool IsBonusMoment(std::int16_t maxScore, std::int16_t niveau) {
+    if (niveau == 1) return EenVan(maxScore, {4, 13, 22, 32, 41, 50, 60, 71, 82, 93});
+    return EenVan(maxScore, {8, 26, 44, 64, 82, 100, 120, 142, 164, 186});
+}
+
+std::optional<std::string> EindeTelregel(int doelscore, std::int16_t niveau) {
+    const int stap = niveau == 1 ? 1 : 2;
+    if (doelscore == 30 * stap) return "Je hebt 10 oefeningen gemaakt.";
+    if (doelscore == 60 * stap) return "Je hebt 20 oefeningen gemaakt.";
+    if (doelscore == 100 * stap) return "Je hebt 30 oefeningen gemaakt.";
+    return std::nullopt;
+}
+
+Melding UitslagMelding(bool bonus, bool allesJuist, const Vraagteksten& v, const Antwoorden& a) {
+    const std::string lijnA = v.Vraag3 + " % van " + v.Vraag2 + " € is " + a.Korting1 + " €";
+    const std::string lijnB = v.Vraag2 + " € min " + a.Korting1 + " € is " + a.Netto1 + " €";
+    std::string uitwerking = Regels({"Het juiste antwoord is :", lijnA, lijnB});
+    if (bonus) {
+        uitwerking +=
+            "\r\n" + Regels({
+                         v.Vraag4 + " € stuks maal " + a.Netto1 + " € is " + a.Prijs2 + " €",
+                         v.Vraag5 + " % van " + a.Prijs2 + " € is " + a.Korting2 + " €",
+                         a.Prijs2 + " € min " + a.Korting2 + " € is " + a.Netto2 + " €",
+                     });
+    }
+    if (allesJuist) {
+        return {"PRIMA ZO !", kIcoonInformatie,
+                Regels({"Je antwoorden waren allemaal JUIST.", "", uitwerking, "",
+                        "Probeer de volgende oefening op te lossen."})};
+    }
+    return {"OEPS ! FOUT !", kIcoonUitroep,
+            Regels({"Je hebt niet alles juist opgelost !", "Heb je alle vakjes ingevuld en",
+                    "(eventueel) een komma gebruikt ?", "", uitwerking, "",
+                    "Probeer de volgende oefening eens."})};
+}
+
+Melding BonusMelding() {
+    return {"BONUS : EXTRA PUNTEN !", kIcoonInformatie,
+            Regels({"Met de volgende oefening kun je", "EXTRA punten verdienen.",
+                    "Je dient dan 5 vakjes in te vullen."})};
+}
+
+std::optional<Melding> EindeMelding(int doelscore, std::int16_t niveau) {
+    const std::optional<std::string> telregel = EindeTelregel(doelscore, niveau);
+    if (!telregel) return std::nullopt;
+    return Melding{"EINDE VAN DE OEFENING !", kIcoonInformatie,
+                   Regels({*telregel, "", "Klik op 'Starten' als je opnieuw wil beginnen."})};
+}
+
+int MaxLengteVoor(const std::string& verwacht) {
+    // Characters, not bytes: continuation bytes of UTF-8 do not count.
+    const auto tekens = std::count_if(verwacht.begin(), verwacht.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    return std::max(7, int(tekens));
+}
+
+} // namespace prijslab

@@ -1,0 +1,64 @@
+#pragma once
+// A series of exercises: its state, the check of the answers, the schedule of bonus exercises and
+// the end, and the texts of the messages that go with them.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "antwoorden.h"
+
+namespace prijslab {
+
+struct ReeksStatus {
+    std::int16_t Niveau = 1; // 1 = "gemakkelijk", 2 = "moeilijk"
+    int Doelscore = 30;      // MaxScore at which the series ends
+    int Score = 0;
+    std::int16_t MaxScore = 0; // running maximum, also the progress of the series
+    std::int16_t Modus = 1;    // 1 = normal exercise (two boxes), 2 = bonus exercise (five)
+    int AantalJuist = 0;
+    std::int16_t Startregel = 1;
+    std::int32_t Regel = 1;
+};
+
+// 30, 60 or 100 for 10, 20 or 30 exercises (other counts count as 30), doubled above level 1.
+int DoelscoreVoor(int aantalOefeningen, std::int16_t niveau);
+
+// The check: compares the boxes of the current kind of exercise with the expected texts, adds the
+// points and raises MaxScore. True when every box of this exercise is right (AantalJuist is
+// exactly 2 or 5, so a second check of the same exercise is never all right).
+bool Beoordeel(ReeksStatus& status, const std::array<std::string, 5>& ingevuld,
+               const Antwoorden& verwacht);
+
+// MaxScore after a bonus exercise; its steps make 10, 20 and 30 exercises land on the Doelscore.
+std::int16_t VerhoogMaxBonus(std::int16_t maxScore, std::int16_t niveau);
+
+// Whether the exercise after this MaxScore is a bonus exercise.
+bool IsBonusMoment(std::int16_t maxScore, std::int16_t niveau);
+
+// "Je hebt 10 oefeningen gemaakt." and so on; nothing for a Doelscore the level does not know.
+std::optional<std::string> EindeTelregel(int doelscore, std::int16_t niveau);
+
+// A message box: title, icon (64 information, 48 exclamation) and text (lines joined by CR LF).
+inline constexpr int kIcoonInformatie = 64;
+inline constexpr int kIcoonUitroep = 48;
+struct Melding {
+    std::string titel;
+    int icoon;
+    std::string tekst;
+};
+
+// The captions of lblVraag2 to lblVraag5: shown price, coupon, Aantal, ExtraKorting.
+struct Vraagteksten {
+    std::string Vraag2, Vraag3, Vraag4, Vraag5;
+};
+
+// The feedback after a check, with the worked answer.
+Melding UitslagMelding(bool bonus, bool allesJuist, const Vraagteksten& v, const Antwoorden& a);
+Melding BonusMelding();
+std::optional<Melding> EindeMelding(int doelscore, std::int16_t niveau);
+
+// MaxLength of an answer box: 7, or more so that the expected text fits.
+int MaxLengteVoor(const std::string& verwacht);
+
+} // namespace prijslab

@@ -1,0 +1,128 @@
+#include "tekstbestand.h"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+namespace prijslab {
+
+namespace {
+
+std::string Kop(const std::string& bestand, long regel) {
+    std::string kop = "Bestand: " + bestand;
+    if (regel != 0) kop += ", regel " + std::to_string(regel);
+    return kop;
+}
+
+// Length of the UTF-8 sequence at the start of s, or 0 when it is not a valid one (overlong
+// forms, surrogates and values above U+10FFFF count as invalid).
+std::size_t Utf8Lengte(std::string_view s) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char c = b(0);
+    std::size_t n;
+    char32_t cp;
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2, cp = c & 0x1Fu;
+    else if (c >= 0xE0 && c <= 0xEF)
+        n = 3, cp = c & 0x0Fu;
+    else if (c >= 0xF0 && c <= 0xF4)
+        n = 4, cp = c & 0x07u;
+    else
+        return 0;
+    if (s.size() < n) return 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        if ((b(i) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b(i) & 0x3Fu);
+    }
+    if ((n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || cp > 0x10FFFF) return 0;
+    if (cp >= 0xD800 && cp <= 0xDFFF) return 0;
+    return n;
+}
+
+void VoegToe(std::string& uit, char32_t cp) {
+    if (cp < 0x80) {
+        uit += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        uit += static_cast<char>(0xC0 | (cp >> 6));
+        uit += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        uit += static_cast<char>(0xE0 | (cp >> 12));
+        uit += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        uit += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Windows-1252 differs from Latin-1 only in 0x80 to 0x9F; its five unused bytes keep their value.
+constexpr std::array<char16_t, 32> kWindows1252 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+} // namespace
+
+DataFout::DataFout(std::string wat, std::string bestand, long regel)
+    : std::runtime_error(Kop(bestand, regel) + "\n" + wat), wat_(std::move(wat)),
+      bestand_(std::move(bestand)), regel_(regel) {}
+
+std::string DecodeerTekst(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    bool geldig = true;
+    for (std::size_t i = 0; i < bytes.size() && geldig;) {
+        const std::size_t n = Utf8Lengte(bytes.substr(i));
+        geldig = n != 0;
+        i += n;
+    }
+    if (geldig) return std::string(bytes);
+
+    std::string uit;
+    uit.reserve(bytes.size() * 2);
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        VoegToe(uit, c >= 0x80 && c < 0xA0 ? kWindows1252[c - 0x80] : char32_t{c});
+    }
+    return uit;
+}
+
+Tekstlezer Tekstlezer::OpenTextFile(const std::string& pad) {
+    Tekstlezer lezer(pad);
+    std::error_code fout;
+    // A folder opens as a stream on Linux but cannot be read.
+    if (!std::filesystem::is_directory(pad, fout)) lezer.bestand_.open(pad, std::ios::binary);
+    if (!lezer.bestand_.is_open())
+        throw DataFout("Het bestand bestaat niet of kan niet gelezen worden.", pad);
+    return lezer;
+}
+
+std::string Tekstlezer::VolgendeRegel() {
+    if (!bestand_.is_open()) throw DataFout("Het bestand is niet (meer) geopend.", pad_);
+    std::string regel;
+    if (!std::getline(bestand_, regel)) {
+        const long ontbreekt = regelnummer_ + 1;
+        std::string wat = "Het bestand heeft geen regel " + std::to_string(ontbreekt) + ": ";
+        if (regelnummer_ == 0)
+            wat += "het is leeg.";
+        else if (regelnummer_ == 1)
+            wat += "het heeft maar 1 regel.";
+        else
+            wat += "het heeft maar " + std::to_string(regelnummer_) + " regels.";
+        throw DataFout(wat, pad_, ontbreekt);
+    }
+    if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+    ++regelnummer_;
+    return regel;
+}
+
+void Tekstlezer::SkipLine() {
+    VolgendeRegel();
+}
+
+std::string Tekstlezer::ReadLine() {
+    return DecodeerTekst(VolgendeRegel());
+}
+
+void Tekstlezer::Close() {
+    bestand_.close();
+}
+
+} // namespace prijslab

@@ -1,0 +1,89 @@
+#include "geluid.h"
+
+#include "audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace prijslab {
+
+namespace {
+
+struct SluitBestand {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// How long the chunk lasts at the device's own rate, in milliseconds.
+Uint64 DuurMs(const Mix_Chunk& chunk) {
+    int frequentie = 0, kanalen = 0;
+    Uint16 formaat = 0;
+    if (Mix_QuerySpec(&frequentie, &formaat, &kanalen) == 0) return 0;
+    const Uint64 bytesPerSeconde =
+        Uint64(frequentie) * Uint64(kanalen) * Uint64(SDL_AUDIO_BITSIZE(formaat) / 8);
+    return bytesPerSeconde == 0 ? 0 : Uint64(chunk.alen) * 1000 / bytesPerSeconde;
+}
+
+} // namespace
+
+Geluidsfragment LaadGeluid(std::string_view naam, const std::string& programmamap) noexcept {
+    try {
+        const std::string pad = programmamap + "/Geluid/" + std::string(naam);
+        // Only a plain file: a directory reads as nothing, and a pipe would block the window.
+        std::error_code fout;
+        if (!std::filesystem::is_regular_file(pad, fout)) return {};
+        std::unique_ptr<std::FILE, SluitBestand> bestand(std::fopen(pad.c_str(), "rb"));
+        if (!bestand) return {};
+
+        Geluidsfragment inhoud;
+        std::array<std::uint8_t, 1024> blok;
+        for (;;) {
+            const std::size_t gelezen = std::fread(blok.data(), 1, blok.size(), bestand.get());
+            inhoud.insert(inhoud.end(), blok.begin(), blok.begin() + gelezen);
+            if (gelezen < blok.size()) break;
+        }
+        if (std::ferror(bestand.get())) return {};
+
+        std::size_t begin = 0, eind = inhoud.size();
+        while (begin < eind && inhoud[begin] == 0x20)
+            ++begin;
+        while (eind > begin && inhoud[eind - 1] == 0x20)
+            --eind;
+        return Geluidsfragment(inhoud.begin() + std::ptrdiff_t(begin),
+                               inhoud.begin() + std::ptrdiff_t(eind));
+    } catch (...) {
+        return {};
+    }
+}
+
+void SpeelGeluid(const Geluidsfragment& clip) {
+    if (clip.empty() || clip.size() > std::size_t(INT_MAX) || !OpenAudio()) return;
+    // The memory reader is bounded by the clip, so a header that promises more data than the
+    // clip holds cannot make the decoder read past its end.
+    SDL_RWops* bron = SDL_RWFromConstMem(clip.data(), int(clip.size()));
+    if (!bron) return;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(bron, 1);
+    if (!chunk) return;
+    const int kanaal = Mix_PlayChannel(-1, chunk, 0);
+    if (kanaal != -1) {
+        // A device that stops pulling data must not hang the window: wait at most the clip's
+        // length and half again, plus a second for the device's buffers.
+        const Uint64 duur = DuurMs(*chunk);
+        const Uint64 uiterlijk = SDL_GetTicks64() + duur + duur / 2 + 1000;
+        while (Mix_Playing(kanaal)) {
+            if (SDL_GetTicks64() > uiterlijk) {
+                Mix_HaltChannel(kanaal);
+                break;
+            }
+            SDL_Delay(5);
+        }
+    }
+    Mix_FreeChunk(chunk);
+}
+
+} // namespace prijslab

@@ -1,0 +1,162 @@
+// The table checker run as a program, on the fixture tables.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tijdelijk.h"
+
+namespace {
+
+const std::string kFixtures = PRIJSLAB_FIXTURES;
+const std::string kGoed = kFixtures + "/goed/Data/prijslab.txt";
+const std::string kFouten = kFixtures + "/fouten/Data/prijslab.txt";
+
+struct Uitvoer {
+    int code = -1;
+    std::vector<std::string> uit, fout; // stdout and stderr, line by line
+};
+
+std::vector<std::string> Regels(std::istream& in) {
+    std::vector<std::string> regels;
+    for (std::string regel; std::getline(in, regel);)
+        regels.push_back(regel);
+    return regels;
+}
+
+Uitvoer Voer(const std::string& argumenten) {
+    TijdelijkeMap map;
+    const std::string foutbestand = map.Pad() + "/stderr";
+    const std::string opdracht =
+        std::string("'") + PRIJSLAB_TABEL + "' " + argumenten + " 2>'" + foutbestand + "'";
+    Uitvoer u;
+    FILE* pijp = popen(opdracht.c_str(), "r");
+    if (!pijp) return u;
+    std::string uit;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pijp)) > 0;)
+        uit.append(buf, n);
+    const int status = pclose(pijp);
+    u.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream uitStroom(uit);
+    u.uit = Regels(uitStroom);
+    std::ifstream foutStroom(foutbestand);
+    u.fout = Regels(foutStroom);
+    return u;
+}
+
+std::string Aanhalen(const std::string& pad) {
+    return "'" + pad + "'";
+}
+
+} // namespace
+
+TEST(Tabel, GoedeTabelGeeftVeertigRegels) {
+    const Uitvoer niveau1 = Voer(Aanhalen(kGoed));
+    EXPECT_EQ(niveau1.code, 0);
+    EXPECT_TRUE(niveau1.fout.empty()) << niveau1.fout.front();
+    ASSERT_EQ(niveau1.uit.size(), 40u);
+    EXPECT_EQ(niveau1.uit[0], "1\t80\t20\t60\t120\t12\t108");
+    EXPECT_EQ(niveau1.uit[1], "2\t120\t18\t102\t408\t20,4\t387,6");
+    EXPECT_EQ(niveau1.uit[39], "40\t79\t23,7\t55,3\t165,9\t16,59\t149,31");
+
+    const Uitvoer niveau2 = Voer("--niveau 2 " + Aanhalen(kGoed));
+    EXPECT_EQ(niveau2.code, 0);
+    ASSERT_EQ(niveau2.uit.size(), 40u);
+    EXPECT_EQ(niveau2.uit[2], "3\t45.5\t4,55\t40,95\t122,85\t24,57\t98,28");
+    EXPECT_EQ(niveau2.uit[39], "40\t65\t19,5\t45,5\t136,5\t13,65\t122,85");
+    EXPECT_EQ(Voer("--niveau=1 " + Aanhalen(kGoed)).uit, niveau1.uit);
+}
+
+TEST(Tabel, FoutenMetBestandEnRegel) {
+    const std::string f = kFouten + ":";
+    const std::string beeld = kFixtures + "/fouten/Beeld/";
+    const std::vector<std::string> verwacht = {
+        f + "2: De regel heeft maar 6 velden; er zijn er 7 nodig, gescheiden door |.",
+        f + "3: De regel is leeg; er zijn er 7 nodig, gescheiden door |.",
+        f + "4: Veld 3 (prijs gemakkelijk) \"12,5\" is geen getal zoals Prijslab het leest; het "
+            "wordt gelezen als 12.",
+        f + "5: Veld 7 (extra korting) \"\" is leeg; het wordt gelezen als 0.",
+        f + "6: Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, heeft 8 tekens; "
+            "een antwoordvakje houdt er maar 7.",
+        f + "7: Niveau 2: het antwoord voor de eindprijs (txtNetto2), 107,7375, heeft 8 tekens; "
+            "een antwoordvakje houdt er maar 7.",
+        f + "8: De afbeelding \"Beeld/bestaatniet.gif\" bestaat niet (gezocht als " + beeld +
+            "bestaatniet.gif).",
+        f + "9: De afbeelding \"Beeld/nep.gif\" is geen GIF-, JPEG-, PNG- of BMP-afbeelding (" +
+            beeld + "nep.gif).",
+        f +
+            "10: De afbeelding \"Beeld\\afgebroken.png\" is onvolledig; het bestand is afgebroken "
+            "(" +
+            beeld + "afgebroken.png).",
+        f + "11: Veld 3 (prijs gemakkelijk) \"1e400\": het getal is te groot om mee te rekenen.",
+        f + "14: Veld 3 (prijs gemakkelijk) \"gratis\" is geen getal zoals Prijslab het leest; het "
+            "wordt gelezen als 0.",
+        f + "38: Het bestand heeft geen regel 38: het heeft maar 37 regels. Er zijn er 40 nodig.",
+    };
+    const Uitvoer niveau1 = Voer(Aanhalen(kFouten));
+    EXPECT_EQ(niveau1.code, 1);
+    EXPECT_EQ(niveau1.fout, verwacht);
+    const Uitvoer niveau2 = Voer("--niveau 2 " + Aanhalen(kFouten));
+    EXPECT_EQ(niveau2.code, 1);
+    EXPECT_EQ(niveau2.fout, verwacht); // both levels are checked either way
+
+    // Lines that cannot be computed give no result: 2 and 3 (fields), 11 at level 1 (its price).
+    auto regel = [](const Uitvoer& u, const std::string& nummer) {
+        for (const std::string& r : u.uit)
+            if (r.starts_with(nummer + "\t")) return r;
+        return std::string("(geen)");
+    };
+    EXPECT_EQ(niveau1.uit.size(), 37u - 3u);
+    for (const char* zonder : {"2", "3", "11"})
+        EXPECT_EQ(regel(niveau1, zonder), "(geen)");
+    EXPECT_EQ(regel(niveau1, "4"), "4\t12,5\t1,2\t10,8\t21,6\t2,16\t19,44");
+    EXPECT_EQ(regel(niveau1, "5"), "5\t80\t20\t60\t120\t0\t120");
+    EXPECT_EQ(regel(niveau1, "6"), "6\t65\t22,75\t42,25\t126,75\t19,0125\t107,7375");
+    EXPECT_EQ(regel(niveau1, "12"), "12\t80\t20\t60\t120\t12\t108");
+    EXPECT_EQ(regel(niveau1, "13"), "13\t 80 \t20\t60\t120\t12\t108");
+    EXPECT_EQ(regel(niveau1, "14"), "14\tgratis\t0\t0\t0\t0\t0");
+    EXPECT_EQ(regel(niveau2, "11"), "11\t79\t19,75\t59,25\t118,5\t11,85\t106,65");
+    EXPECT_EQ(regel(niveau2, "4"), "4\t12.5\t1,25\t11,25\t22,5\t2,25\t20,25");
+}
+
+TEST(Tabel, OnleesbaarBestandOfVerkeerdeOpdracht) {
+    const std::string weg = kFixtures + "/bestaat-niet.txt";
+    const Uitvoer ontbreekt = Voer(Aanhalen(weg));
+    EXPECT_EQ(ontbreekt.code, 2);
+    EXPECT_EQ(ontbreekt.fout, std::vector<std::string>{
+                                  weg + ": Het bestand bestaat niet of kan niet gelezen worden."});
+    EXPECT_TRUE(ontbreekt.uit.empty());
+    EXPECT_EQ(Voer(Aanhalen(kFixtures)).code, 2); // a folder
+
+    for (const std::string& verkeerd :
+         {std::string(""), "--niveau 3 " + Aanhalen(kGoed), std::string("--niveau"),
+          Aanhalen(kGoed) + " x", "--stil " + Aanhalen(kGoed)}) {
+        SCOPED_TRACE(verkeerd);
+        const Uitvoer u = Voer(verkeerd);
+        EXPECT_EQ(u.code, 2);
+        ASSERT_FALSE(u.fout.empty());
+        EXPECT_EQ(u.fout.front(), "Gebruik: prijslab-tabel [--niveau 1|2] BESTAND");
+        EXPECT_TRUE(u.uit.empty());
+    }
+
+    const Uitvoer hulp = Voer("--help");
+    EXPECT_EQ(hulp.code, 0);
+    ASSERT_FALSE(hulp.uit.empty());
+    EXPECT_EQ(hulp.uit.front(), "Gebruik: prijslab-tabel [--niveau 1|2] BESTAND");
+    EXPECT_TRUE(hulp.fout.empty());
+}
+
+TEST(Tabel, KorteOfLegeTabel) {
+    TijdelijkeMap map;
+    const std::string leeg = map.Schrijf("Data/prijslab.txt", "");
+    const Uitvoer u = Voer(Aanhalen(leeg));
+    EXPECT_EQ(u.code, 1);
+    EXPECT_EQ(u.fout, std::vector<std::string>{leeg + ":1: Het bestand heeft geen regel 1: het is "
+                                                      "leeg. Er zijn er 40 nodig."});
+    EXPECT_TRUE(u.uit.empty());
+}

@@ -1,0 +1,110 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "drill/tekstbestand.h"
+#include "tijdelijk.h"
+
+using namespace prijslab;
+
+TEST(DataFout, NoemtBestandEnRegel) {
+    const DataFout metRegel("Iets is mis.", "Data/prijslab.txt", 12);
+    EXPECT_STREQ(metRegel.what(), "Bestand: Data/prijslab.txt, regel 12\nIets is mis.");
+    EXPECT_EQ(metRegel.wat(), "Iets is mis.");
+    EXPECT_EQ(metRegel.bestand(), "Data/prijslab.txt");
+    EXPECT_EQ(metRegel.regel(), 12);
+    EXPECT_STREQ(DataFout("Weg.", "x.txt").what(), "Bestand: x.txt\nWeg.");
+}
+
+TEST(DecodeerTekst, Utf8BlijftAndersWindows1252) {
+    struct Geval {
+        std::string bytes, tekst;
+    };
+    const Geval gevallen[] = {
+        {"80 \xE2\x82\xAC", "80 €"}, // UTF-8 euro sign
+        {"80 \x80", "80 €"},         // Windows-1252 euro sign
+        {"caf\xE9", "café"},
+        {"\xEF\xBB\xBF"
+         "1 Paar",
+         "1 Paar"}, // byte order mark
+        {"\x92\x96", "’–"},
+        {"\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},
+        {"\xC0\xAF", "À¯"},           // overlong, so not UTF-8
+        {"\xED\xA0\x80", "í\u00A0€"}, // a surrogate is no UTF-8 either
+        {"na\xC3", "naÃ"},            // cut-off sequence
+        {"", ""},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        EXPECT_EQ(DecodeerTekst(g.bytes), g.tekst);
+    }
+}
+
+TEST(Tekstlezer, LeestRegelsMetCrLfOfLf) {
+    TijdelijkeMap map;
+    const std::string pad = map.Schrijf("t.txt", "een\r\ntwee\ndrie \x80\r\n\r\nlaatste");
+    Tekstlezer lezer = Tekstlezer::OpenTextFile(pad);
+    EXPECT_EQ(lezer.Regelnummer(), 0);
+    EXPECT_EQ(lezer.ReadLine(), "een");
+    lezer.SkipLine();
+    EXPECT_EQ(lezer.ReadLine(), "drie €");
+    EXPECT_EQ(lezer.ReadLine(), "");
+    EXPECT_EQ(lezer.ReadLine(), "laatste"); // without line end it still counts
+    EXPECT_EQ(lezer.Regelnummer(), 5);
+    try {
+        lezer.ReadLine();
+        FAIL() << "past the end";
+    } catch (const DataFout& fout) {
+        EXPECT_EQ(fout.wat(), "Het bestand heeft geen regel 6: het heeft maar 5 regels.");
+        EXPECT_EQ(fout.regel(), 6);
+        EXPECT_EQ(fout.bestand(), pad);
+    }
+    lezer.Close();
+}
+
+TEST(Tekstlezer, VoorbijHetEinde) {
+    TijdelijkeMap map;
+    struct Geval {
+        std::string inhoud, wat;
+        long regel;
+    };
+    const Geval gevallen[] = {
+        {"", "Het bestand heeft geen regel 1: het is leeg.", 1},
+        {"een\r\n", "Het bestand heeft geen regel 2: het heeft maar 1 regel.", 2},
+        {"een\ntwee\n", "Het bestand heeft geen regel 3: het heeft maar 2 regels.", 3},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Tekstlezer lezer = Tekstlezer::OpenTextFile(map.Schrijf("t.txt", g.inhoud));
+        try {
+            for (int i = 0; i < 5; ++i)
+                lezer.SkipLine();
+            ADD_FAILURE() << "no error past the end";
+        } catch (const DataFout& fout) {
+            EXPECT_EQ(fout.wat(), g.wat);
+            EXPECT_EQ(fout.regel(), g.regel);
+        }
+    }
+}
+
+TEST(Tekstlezer, OntbrekendBestandOfMap) {
+    TijdelijkeMap map;
+    for (const std::string& pad : {map.Pad() + "/Data/prijslab.txt", map.Pad()}) {
+        SCOPED_TRACE(pad);
+        try {
+            Tekstlezer::OpenTextFile(pad);
+            FAIL() << "opened";
+        } catch (const DataFout& fout) {
+            EXPECT_EQ(fout.wat(), "Het bestand bestaat niet of kan niet gelezen worden.");
+            EXPECT_EQ(fout.bestand(), pad);
+            EXPECT_EQ(fout.regel(), 0);
+        }
+    }
+}
+
+TEST(Tekstlezer, NaCloseGeenRegelsMeer) {
+    TijdelijkeMap map;
+    Tekstlezer lezer = Tekstlezer::OpenTextFile(map.Schrijf("t.txt", "een\ntwee\n"));
+    lezer.Close();
+    EXPECT_THROW(lezer.ReadLine(), DataFout);
+}

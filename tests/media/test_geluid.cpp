@@ -1,0 +1,222 @@
+#include "media/audio.h"
+#include "media/geluid.h"
+
+#include <gtest/gtest.h>
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using prijslab::Geluidsfragment;
+using prijslab::LaadGeluid;
+using prijslab::SpeelGeluid;
+
+namespace {
+
+// A program folder of its own in the temp dir, removed afterwards.
+class Programmamap {
+  public:
+    Programmamap() {
+        pad_ = fs::temp_directory_path() /
+               ("prijslab_geluid_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(pad_);
+        fs::create_directories(pad_);
+    }
+    ~Programmamap() {
+        std::error_code fout;
+        fs::remove_all(pad_, fout);
+    }
+    std::string Pad() const { return pad_.string(); }
+    void Schrijf(const std::string& naam, const Geluidsfragment& inhoud) const {
+        fs::create_directories(pad_ / "Geluid");
+        std::ofstream uit(pad_ / "Geluid" / naam, std::ios::binary);
+        uit.write(reinterpret_cast<const char*>(inhoud.data()), std::streamsize(inhoud.size()));
+    }
+
+  private:
+    fs::path pad_;
+};
+
+// Bytes counting 1, 2, ... 250, 1, ...: no 0x20 among them at the ends, so nothing is trimmed,
+// and a block read twice or skipped changes the content.
+Geluidsfragment Reeks(std::size_t lengte) {
+    Geluidsfragment bytes(lengte);
+    for (std::size_t i = 0; i < lengte; ++i)
+        bytes[i] = std::uint8_t(1 + i % 250);
+    bytes.front() = bytes.back() = 'x';
+    return bytes;
+}
+
+Geluidsfragment Bytes(std::string_view tekst) {
+    return Geluidsfragment(tekst.begin(), tekst.end());
+}
+
+// A 16-bit mono PCM file image; `gemeld` is the data size its header declares.
+Geluidsfragment Wav(std::uint32_t samples, std::uint32_t gemeld) {
+    Geluidsfragment wav;
+    auto tekst = [&](const char* t) { wav.insert(wav.end(), t, t + 4); };
+    auto getal = [&](std::uint32_t waarde, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            wav.push_back(std::uint8_t(waarde >> (8 * i)));
+    };
+    tekst("RIFF");
+    getal(36 + gemeld, 4);
+    tekst("WAVE");
+    tekst("fmt ");
+    getal(16, 4);
+    getal(1, 2);         // PCM
+    getal(1, 2);         // mono
+    getal(22050, 4);     // samples a second
+    getal(22050 * 2, 4); // bytes a second
+    getal(2, 2);         // bytes a frame
+    getal(16, 2);        // bits a sample
+    tekst("data");
+    getal(gemeld, 4);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        getal(i % 64 < 32 ? 0x1000 : 0xF000, 2);
+    return wav;
+}
+
+struct Laadgeval {
+    const char* naam = "";
+    std::optional<Geluidsfragment> goed = {}; // nullopt: no goed.wav
+    std::optional<Geluidsfragment> fout = {}; // nullopt: no fout.wav
+    bool zonderMap = false;                   // no Geluid folder at all
+    bool goedIsMap = false;                   // a directory named goed.wav
+    Geluidsfragment verwachtGoed = {};
+    Geluidsfragment verwachtFout = {};
+};
+
+TEST(LaadGeluid, LeestHetBestandHeelEnKniptSpatiesAanDeRanden) {
+    const Geluidsfragment midden = Bytes("a b");
+    std::vector<Laadgeval> gevallen = {
+        {.naam = "leeg bestand", .goed = Geluidsfragment{}, .fout = Geluidsfragment{}},
+        {.naam = "precies een blok",
+         .goed = Reeks(1024),
+         .fout = Reeks(2048),
+         .verwachtGoed = Reeks(1024),
+         .verwachtFout = Reeks(2048)},
+        {.naam = "een byte in een tweede blok",
+         .goed = Reeks(1025),
+         .fout = Reeks(1023),
+         .verwachtGoed = Reeks(1025),
+         .verwachtFout = Reeks(1023)},
+        {.naam = "spaties aan de randen weg, binnenin en andere bytes blijven",
+         .goed = Bytes("   a b  "),
+         .fout = Bytes(std::string_view("\0 a b \0\t\r\n", 10)),
+         .verwachtGoed = midden,
+         .verwachtFout = Bytes(std::string_view("\0 a b \0\t\r\n", 10))},
+        {.naam = "nul-bytes binnen de spaties aan de randen blijven",
+         .goed = Bytes(std::string_view(" \0x\0 ", 5)),
+         .verwachtGoed = Bytes(std::string_view("\0x\0", 3))},
+        {.naam = "alleen spaties", .goed = Bytes("    "), .fout = Bytes(" ")},
+        {.naam = "geen map Geluid", .zonderMap = true},
+        {.naam = "fout.wav ontbreekt naast goed.wav",
+         .goed = Reeks(3000),
+         .fout = std::nullopt,
+         .verwachtGoed = Reeks(3000)},
+        {.naam = "goed.wav is een map",
+         .fout = Reeks(10),
+         .goedIsMap = true,
+         .verwachtFout = Reeks(10)},
+    };
+    for (const Laadgeval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        Programmamap map;
+        if (!geval.zonderMap) {
+            fs::create_directories(fs::path(map.Pad()) / "Geluid");
+            if (geval.goed) map.Schrijf("goed.wav", *geval.goed);
+            if (geval.fout) map.Schrijf("fout.wav", *geval.fout);
+            if (geval.goedIsMap)
+                fs::create_directories(fs::path(map.Pad()) / "Geluid" / "goed.wav");
+        }
+        EXPECT_EQ(LaadGeluid("goed.wav", map.Pad()), geval.verwachtGoed);
+        EXPECT_EQ(LaadGeluid("fout.wav", map.Pad()), geval.verwachtFout);
+    }
+}
+
+TEST(LaadGeluid, OnbestaandeProgrammamapGeeftLeegFragment) {
+    EXPECT_TRUE(LaadGeluid("goed.wav", "/bestaat/niet/prijslab").empty());
+    EXPECT_TRUE(LaadGeluid("goed.wav", "").empty());
+}
+
+// Counts the channels that finished, so a test can see that a clip reached the player.
+int klaar = 0;
+void KanaalKlaar(int) {
+    ++klaar;
+}
+
+class SpeelGeluidTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(prijslab::OpenAudio()) << "the dummy audio driver should always open";
+        Mix_ChannelFinished(KanaalKlaar);
+    }
+    static void TearDownTestSuite() { prijslab::CloseAudio(); }
+    void SetUp() override { klaar = 0; }
+    void TearDown() override { EXPECT_EQ(Mix_Playing(-1), 0) << "a clip still plays"; }
+};
+
+TEST_F(SpeelGeluidTest, OnbruikbareFragmentenSpelenNietsEnKerenTerug) {
+    Geluidsfragment kopRiffZonderFmt = Bytes("RIFF\x04\0\0\0WAVE");
+    struct Geval {
+        const char* naam;
+        Geluidsfragment clip;
+    };
+    const std::vector<Geval> gevallen = {
+        {"leeg", {}},
+        {"geen geluid", Bytes("dit is geen geluid, maar tekst van een leraar")},
+        {"alleen RIFF-kop", kopRiffZonderFmt},
+        {"alleen kop tot aan de data", Wav(0, 0)},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        const Geluidsfragment voor = geval.clip;
+        SpeelGeluid(geval.clip);
+        EXPECT_EQ(geval.clip, voor);
+        EXPECT_EQ(klaar, 0);
+    }
+}
+
+TEST_F(SpeelGeluidTest, AfgekaptBestandWordtNietVoorbijHetEindeGelezen) {
+    // The header promises a second of sound, the clip holds 100 samples; the sanitizer build
+    // catches any read past the clip's own allocation.
+    Geluidsfragment clip = Wav(100, 22050 * 2);
+    clip.shrink_to_fit();
+    SpeelGeluid(clip);
+    // A clip cut inside its last sample, as trimming a trailing space can leave it.
+    Geluidsfragment oneven = Wav(100, 200);
+    oneven.pop_back();
+    oneven.shrink_to_fit();
+    SpeelGeluid(oneven);
+}
+
+TEST_F(SpeelGeluidTest, GeldigFragmentSpeeltTotHetEinde) {
+    const Geluidsfragment clip = Wav(2205, 2205 * 2);
+    SpeelGeluid(clip);
+    EXPECT_EQ(klaar, 1);
+    SpeelGeluid(clip);
+    EXPECT_EQ(klaar, 2);
+}
+
+TEST_F(SpeelGeluidTest, DeTweeAntwoordgeluidenSpelen) {
+    for (const char* naam : {"goed.wav", "fout.wav"}) {
+        SCOPED_TRACE(naam);
+        const Geluidsfragment clip = LaadGeluid(naam, PRIJSLAB_DATA_DIR);
+        ASSERT_GT(clip.size(), 1000u);
+        EXPECT_EQ(std::memcmp(clip.data(), "RIFF", 4), 0);
+        klaar = 0;
+        SpeelGeluid(clip);
+        EXPECT_EQ(klaar, 1);
+    }
+}
+
+} // namespace
