@@ -4,10 +4,15 @@
 
 namespace prijslab::ontwerp {
 
-inline constexpr forms::FormDesign FrmIntro{
-    .name = "frmIntro", .caption = "", .width = 7395, .height = 5145, .back = {224, 224, 224},
-    .placement = forms::Placement::CentredOnScreen, .controlBox = false, .titleBar = false,
-    .inTaskBar = false};
+inline constexpr forms::FormDesign FrmIntro{.name = "frmIntro",
+                                            .caption = "",
+                                            .width = 7395,
+                                            .height = 5145,
+                                            .back = {224, 224, 224},
+                                            .placement = forms::Placement::CentredOnScreen,
+                                            .controlBox = false,
+                                            .titleBar = false,
+                                            .inTaskBar = false};
 
 // clang-format off
 inline constexpr forms::ControlDesign FrmIntroOntwerp[] = {

@@ -9,8 +9,8 @@
 #include "frmprijslab_ontwerp.h"
 #include "vensters.h"
 
-#include <QApplication>
 #include <cmath>
+#include <QApplication>
 #include <vector>
 
 namespace prijslab {
@@ -27,10 +27,9 @@ std::span<const forms::ControlDesign> ontwerpMetRekenmachine() {
     return rijen;
 }
 
-constexpr const char* BonusLabels[] = {"lblVraag4", "lblVraag5", "lblVraag7", "lblZin4",
-                                       "lblZin5",   "lblZin6",   "lblZin7",   "lblZin8",
-                                       "lblZin9",   "lblZin10",  "lblZin11",  "lblZin12",
-                                       "lblZin13",  "lblZin14"};
+constexpr const char* BonusLabels[] = {"lblVraag4", "lblVraag5", "lblVraag7", "lblZin4", "lblZin5",
+                                       "lblZin6",   "lblZin7",   "lblZin8",   "lblZin9", "lblZin10",
+                                       "lblZin11",  "lblZin12",  "lblZin13",  "lblZin14"};
 
 } // namespace
 
@@ -154,9 +153,12 @@ void FrmPrijslab::ZetTekstZelf(forms::TextBox& box, const std::string& tekst) {
 }
 
 void FrmPrijslab::WisVakjes() {
-    for (forms::TextBox* box : txtOplossing_) ZetTekstZelf(*box, "");
-    for (const char* naam : BonusLabels) label(naam).setVisible(false);
-    for (std::size_t i = 2; i < 5; ++i) txtOplossing_[i]->setVisible(false);
+    for (forms::TextBox* box : txtOplossing_)
+        ZetTekstZelf(*box, "");
+    for (const char* naam : BonusLabels)
+        label(naam).setVisible(false);
+    for (std::size_t i = 2; i < 5; ++i)
+        txtOplossing_[i]->setVisible(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -216,15 +218,19 @@ void FrmPrijslab::tmrTitel_Timer() {
     setCaption(titeltekst_);
 }
 
-void FrmPrijslab::txtOplossing_MouseMove() { label("lblInfo").setVisible(true); }
-void FrmPrijslab::Form_MouseMove() { label("lblInfo").setVisible(false); }
+void FrmPrijslab::txtOplossing_MouseMove() {
+    label("lblInfo").setVisible(true);
+}
+void FrmPrijslab::Form_MouseMove() {
+    label("lblInfo").setVisible(false);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The exercise
 
 void FrmPrijslab::KiesStartregel() {
-    reeks_.Startregel =
-        TrekStartregel([] { return forms::Random::next(); }, [] { forms::Random::reseedFromClock(); });
+    reeks_.Startregel = TrekStartregel([] { return forms::Random::next(); },
+                                       [] { forms::Random::reseedFromClock(); });
     datapad_ = prijslab::Datapad(forms::currentDirectory());
     reeks_.Regel = reeks_.Startregel;
 }
@@ -239,7 +245,8 @@ void FrmPrijslab::LaadOefening() {
     }
     const char* vakken[] = {"txtVraag1", "txtVraag2", "txtVraag3",
                             "txtVraag4", "txtVraag5", "txtVraag6"};
-    for (std::size_t i = 0; i < 6; ++i) textBox(vakken[i]).setText(oefening_.velden[i + 1]);
+    for (std::size_t i = 0; i < 6; ++i)
+        textBox(vakken[i]).setText(oefening_.velden[i + 1]);
     label("lblVraag1").setCaption(textBox("txtVraag1").text());
     label("lblZin1").setCaption(ZinWerkwoord(textBox("txtVraag1").text()));
     label("lblVraag2").setCaption(textBox(reeks_.Niveau == 1 ? "txtVraag2" : "txtVraag3").text());
@@ -258,9 +265,11 @@ void FrmPrijslab::LaadOefening() {
         throw forms::Fout(std::string(e.what()) + " Een getal van deze oefening past niet.",
                           datapad_, reeks_.Regel);
     }
-    const std::pair<const char*, const std::string*> verwacht[] = {
-        {"txtKorting1", &a.Korting1}, {"txtNetto1", &a.Netto1},   {"txtPrijs2", &a.Prijs2},
-        {"txtKorting2", &a.Korting2}, {"txtNetto2", &a.Netto2}};
+    const std::pair<const char*, const std::string*> verwacht[] = {{"txtKorting1", &a.Korting1},
+                                                                   {"txtNetto1", &a.Netto1},
+                                                                   {"txtPrijs2", &a.Prijs2},
+                                                                   {"txtKorting2", &a.Korting2},
+                                                                   {"txtNetto2", &a.Netto2}};
     for (std::size_t i = 0; i < 5; ++i) {
         textBox(verwacht[i].first).setText(*verwacht[i].second);
         // Every right answer must fit in its box.
@@ -292,8 +301,12 @@ void FrmPrijslab::ToonVakjeKnop() {
     button("cmdControleer").setEnabled(true);
 }
 
-void FrmPrijslab::txtOplossing2_Change() { ToonVakjeKnop(); }
-void FrmPrijslab::txtOplossing5_Change() { ToonVakjeKnop(); }
+void FrmPrijslab::txtOplossing2_Change() {
+    ToonVakjeKnop();
+}
+void FrmPrijslab::txtOplossing5_Change() {
+    ToonVakjeKnop();
+}
 
 void FrmPrijslab::cmdControleer_Click() {
     if (nagekeken_) return;
@@ -301,7 +314,8 @@ void FrmPrijslab::cmdControleer_Click() {
     button("cmdControleer").setEnabled(false);
     nagekeken_ = true;
     std::array<std::string, 5> ingevuld;
-    for (std::size_t i = 0; i < 5; ++i) ingevuld[i] = txtOplossing_[i]->text();
+    for (std::size_t i = 0; i < 5; ++i)
+        ingevuld[i] = txtOplossing_[i]->text();
     const Antwoorden verwacht{textBox("txtKorting1").text(), textBox("txtNetto1").text(),
                               textBox("txtPrijs2").text(), textBox("txtKorting2").text(),
                               textBox("txtNetto2").text()};
@@ -309,14 +323,20 @@ void FrmPrijslab::cmdControleer_Click() {
     Beoordeel(reeks_, ingevuld, verwacht);
     label("lblScore").setCaption(std::to_string(reeks_.Score));
     label("lblMaxScore").setCaption(std::to_string(reeks_.MaxScore));
-    if (bonus) ToonBonusUitslag();
-    else ToonUitslag();
+    if (bonus)
+        ToonBonusUitslag();
+    else
+        ToonUitslag();
     BepaalModus();
     ControleerEinde();
 }
 
-void FrmPrijslab::ToonUitslag() { ToonMelding(false); }
-void FrmPrijslab::ToonBonusUitslag() { ToonMelding(true); }
+void FrmPrijslab::ToonUitslag() {
+    ToonMelding(false);
+}
+void FrmPrijslab::ToonBonusUitslag() {
+    ToonMelding(true);
+}
 
 void FrmPrijslab::ToonMelding(bool bonus) {
     const bool allesJuist = reeks_.AantalJuist == (bonus ? 5 : 2);
@@ -362,9 +382,12 @@ void FrmPrijslab::cmdVolgende_Click() {
     button("cmdVolgende").setVisible(false);
     button("cmdVolgende").setEnabled(false);
     if (reeks_.Modus == 2) {
-        for (const char* naam : BonusLabels) label(naam).setVisible(true);
-        for (std::size_t i = 2; i < 5; ++i) txtOplossing_[i]->setVisible(true);
-        for (forms::TextBox* box : txtOplossing_) ZetTekstZelf(*box, "");
+        for (const char* naam : BonusLabels)
+            label(naam).setVisible(true);
+        for (std::size_t i = 2; i < 5; ++i)
+            txtOplossing_[i]->setVisible(true);
+        for (forms::TextBox* box : txtOplossing_)
+            ZetTekstZelf(*box, "");
     } else {
         WisVakjes();
     }

@@ -13,9 +13,9 @@ using forms::Font;
 using enum forms::Kind;
 using enum forms::Flag;
 
-inline constexpr Colour Geel{255, 255, 0}, Cyaan{0, 255, 255}, Paars{64, 0, 64},
-    Marine{0, 0, 128}, LichtGeel{255, 255, 192}, Blauw{0, 0, 255}, Rood{255, 0, 0},
-    Groen{0, 255, 0}, Grijs{224, 224, 224}, KaderTitel{0, 0, 192}, MenuKleur{240, 240, 240};
+inline constexpr Colour Geel{255, 255, 0}, Cyaan{0, 255, 255}, Paars{64, 0, 64}, Marine{0, 0, 128},
+    LichtGeel{255, 255, 192}, Blauw{0, 0, 255}, Rood{255, 0, 0}, Groen{0, 255, 0},
+    Grijs{224, 224, 224}, KaderTitel{0, 0, 192}, MenuKleur{240, 240, 240};
 
 inline constexpr Font Zin{"Arial", 15.75, true}, Onderlijnd{"Arial", 15.75, true, true},
     Antwoord{"Arial", 20.25, true}, Euro{"Arial", 21.75, false}, KnopLetter{"Arial", 18, true},
@@ -26,10 +26,15 @@ inline constexpr unsigned ZinLabel = AutoSize | Transparent;
 inline constexpr unsigned Vakje = None;
 inline constexpr std::string_view KommaTip = "gebruik de KOMMA indien nodig";
 
-inline constexpr forms::FormDesign FrmPrijslab{
-    .name = "frmPrijslab", .caption = "  PRIJSLAB", .width = 24285, .height = 13740,
-    .areaWidth = 12000, .areaHeight = 8400, .back = Grijs,
-    .placement = forms::Placement::Maximised, .controlBox = false};
+inline constexpr forms::FormDesign FrmPrijslab{.name = "frmPrijslab",
+                                               .caption = "  PRIJSLAB",
+                                               .width = 24285,
+                                               .height = 13740,
+                                               .areaWidth = 12000,
+                                               .areaHeight = 8400,
+                                               .back = Grijs,
+                                               .placement = forms::Placement::Maximised,
+                                               .controlBox = false};
 
 // clang-format off
 inline constexpr ControlDesign FrmPrijslabOntwerp[] = {

@@ -3,9 +3,9 @@
 #include "frmintro.h"
 #include "vensters.h"
 
+#include <cstdio>
 #include <QApplication>
 #include <QStyleFactory>
-#include <cstdio>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -24,8 +24,12 @@ namespace {
 FrmPrijslab* hoofdvenster = nullptr;
 }
 
-FrmPrijslab* HoofdVenster() { return hoofdvenster; }
-void ZetHoofdVenster(FrmPrijslab* venster) { hoofdvenster = venster; }
+FrmPrijslab* HoofdVenster() {
+    return hoofdvenster;
+}
+void ZetHoofdVenster(FrmPrijslab* venster) {
+    hoofdvenster = venster;
+}
 
 // Empty steps: the information window, the music, help and the end window come with their own
 // modules and take these places.

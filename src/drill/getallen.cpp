@@ -95,6 +95,8 @@ Decimaal Rond15(double waarde) {
 }
 
 std::string GetalTekst(double waarde) {
+    // Only absurd table numbers get here (a price of 1E+300 times a coupon of 1E+300).
+    if (!std::isfinite(waarde)) throw std::overflow_error("Het bedrag is te groot.");
     const Decimaal d = Rond15(waarde);
     if (d.cijfers.empty()) return "0";
     std::string geheel, breuk;

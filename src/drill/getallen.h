@@ -15,6 +15,7 @@ double LeesGetal(std::string_view tekst);
 
 // An amount as the pupil types it: 15 significant digits, a decimal comma only when fractional
 // digits remain, no trailing zeros, "-" for a negative value ("20", "23,7", "0,5", "-3,25").
+// A value that is not finite throws std::overflow_error.
 std::string GetalTekst(double waarde);
 
 // A finite value rounded to 15 significant digits: value = 0.cijfers x 10^exponent, with no

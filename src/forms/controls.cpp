@@ -2,6 +2,7 @@
 
 #include "errors.h"
 
+#include <cmath>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -14,7 +15,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QValidator>
-#include <cmath>
 
 namespace forms {
 
@@ -76,17 +76,24 @@ void setColours(QWidget* w, Colour fore, Colour back, bool fill) {
 
 Qt::Alignment qtAlign(Align a) {
     switch (a) {
-    case Align::Centre: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    case Align::Centre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString q(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 } // namespace
 
-QColor toQColor(Colour c) { return QColor(c.r, c.g, c.b); }
+QColor toQColor(Colour c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 QFont screenFont(const Font& f, double factor) {
     QFont font(q(f.family));
@@ -140,9 +147,15 @@ void Control::setEnabled(bool e) {
     widget_->setEnabled(e);
 }
 
-void Control::setToolTip(const std::string& tip) { widget_->setToolTip(QString::fromStdString(tip)); }
-void Control::setMouseCursor(const QCursor& cursor) { widget_->setCursor(cursor); }
-void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void Control::setToolTip(const std::string& tip) {
+    widget_->setToolTip(QString::fromStdString(tip));
+}
+void Control::setMouseCursor(const QCursor& cursor) {
+    widget_->setCursor(cursor);
+}
+void Control::setFocus() {
+    widget_->setFocus(Qt::OtherFocusReason);
+}
 
 void Control::setFontSize(double points) {
     font_.points = points;
@@ -175,7 +188,9 @@ Label::Label(const ControlDesign& d, QWidget* parent)
     setCaption(std::string(d.caption));
 }
 
-QLabel* Label::label() const { return static_cast<QLabel*>(widget()); }
+QLabel* Label::label() const {
+    return static_cast<QLabel*>(widget());
+}
 
 void Label::setCaption(const std::string& text) {
     caption_ = text;
@@ -183,7 +198,9 @@ void Label::setCaption(const std::string& text) {
     fit();
 }
 
-void Label::fontChanged() { fit(); }
+void Label::fontChanged() {
+    fit();
+}
 
 void Label::fit() {
     if (!autoSize_) return;
@@ -253,9 +270,13 @@ void TextBox::setText(const std::string& text) {
     }
 }
 
-void TextBox::setMaxLength(int characters) { maxLength_ = characters; }
+void TextBox::setMaxLength(int characters) {
+    maxLength_ = characters;
+}
 
-void TextBox::applyScale(const Scale& s) { Control::applyScale(s); }
+void TextBox::applyScale(const Scale& s) {
+    Control::applyScale(s);
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -268,7 +289,9 @@ Button::Button(const ControlDesign& d, QWidget* parent)
     });
 }
 
-void Button::applyScale(const Scale& s) { Control::applyScale(s); }
+void Button::applyScale(const Scale& s) {
+    Control::applyScale(s);
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -281,9 +304,15 @@ OptionButton::OptionButton(const ControlDesign& d, QWidget* parent)
     });
 }
 
-QRadioButton* OptionButton::radio() const { return static_cast<QRadioButton*>(widget()); }
-bool OptionButton::value() const { return radio()->isChecked(); }
-void OptionButton::setValue(bool chosen) { radio()->setChecked(chosen); }
+QRadioButton* OptionButton::radio() const {
+    return static_cast<QRadioButton*>(widget());
+}
+bool OptionButton::value() const {
+    return radio()->isChecked();
+}
+void OptionButton::setValue(bool chosen) {
+    radio()->setChecked(chosen);
+}
 
 void OptionButton::applyScale(const Scale& s) {
     Control::applyScale(s);
@@ -295,14 +324,16 @@ void OptionButton::applyScale(const Scale& s) {
 
 // ---------------------------------------------------------------------------------------------
 
-Frame::Frame(const ControlDesign& d, QWidget* parent) : Control(d, new QGroupBox(q(d.caption), parent)) {
+Frame::Frame(const ControlDesign& d, QWidget* parent)
+    : Control(d, new QGroupBox(q(d.caption), parent)) {
     setColours(widget(), d.fore, d.back, true);
 }
 
 void Frame::applyScale(const Scale& s) {
     Control::applyScale(s);
     const Scale inner{s.factor, 0, 0};
-    for (Control* c : children_) c->applyScale(inner);
+    for (Control* c : children_)
+        c->applyScale(inner);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -327,7 +358,9 @@ void Image::setPicture(const QPixmap& p) {
 
 Shape::Shape(const ControlDesign& d, QWidget* parent) : Control(d, new QWidget(parent)) {
     setColours(widget(), d.fore, d.back, true);
-    widget()->setAttribute(Qt::WA_NoMousePropagation, false); // part of the window's surface
+    // Part of the window's surface: its mouse moves go on to the window.
+    widget()->setAttribute(Qt::WA_NoMousePropagation, false);
+    widget()->setMouseTracking(true);
 }
 
 void Shape::applyScale(const Scale& s) {

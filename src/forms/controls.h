@@ -4,12 +4,12 @@
 #include "design.h"
 #include "twips.h"
 
+#include <functional>
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <string>
 
 class QLabel;

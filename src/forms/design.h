@@ -34,7 +34,9 @@ enum Flag : unsigned {
     MultiLine = 1u << 7,   // text box: several lines with a vertical scroll bar, read-only
     WordWrap = 1u << 8,    // label: text wrapped within its width
 };
-constexpr Flag operator|(Flag a, Flag b) { return Flag(unsigned(a) | unsigned(b)); }
+constexpr Flag operator|(Flag a, Flag b) {
+    return Flag(unsigned(a) | unsigned(b));
+}
 
 struct ControlDesign {
     Kind kind;

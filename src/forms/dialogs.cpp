@@ -54,8 +54,12 @@ Dialogs* current = nullptr;
 
 } // namespace
 
-Dialogs& dialogs() { return current ? *current : real(); }
-void setDialogs(Dialogs* replacement) { current = replacement; }
+Dialogs& dialogs() {
+    return current ? *current : real();
+}
+void setDialogs(Dialogs* replacement) {
+    current = replacement;
+}
 
 std::string crlfLines(std::initializer_list<std::string> lines) {
     std::string out;

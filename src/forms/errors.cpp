@@ -32,7 +32,9 @@ std::string errorText(const std::exception& e) {
     return std::string("Onverwachte fout: ") + e.what();
 }
 
-void setErrorHandler(ErrorHandler h) { handler() = std::move(h); }
+void setErrorHandler(ErrorHandler h) {
+    handler() = std::move(h);
+}
 
 void reportError(const std::string& text) {
     if (handler()) {

@@ -2,11 +2,11 @@
 
 #include "errors.h"
 
+#include <cmath>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <cmath>
 
 namespace forms {
 
@@ -18,14 +18,21 @@ double fitFactor(double dw, double dh, double w, double h) {
 namespace {
 std::unique_ptr<Control> make(const ControlDesign& d, QWidget* parent) {
     switch (d.kind) {
-    case Kind::Label: return std::make_unique<Label>(d, parent);
-    case Kind::TextBox: return std::make_unique<TextBox>(d, parent);
-    case Kind::Button: return std::make_unique<Button>(d, parent);
-    case Kind::OptionButton: return std::make_unique<OptionButton>(d, parent);
-    case Kind::Frame: return std::make_unique<Frame>(d, parent);
-    case Kind::Image: return std::make_unique<Image>(d, parent);
+    case Kind::Label:
+        return std::make_unique<Label>(d, parent);
+    case Kind::TextBox:
+        return std::make_unique<TextBox>(d, parent);
+    case Kind::Button:
+        return std::make_unique<Button>(d, parent);
+    case Kind::OptionButton:
+        return std::make_unique<OptionButton>(d, parent);
+    case Kind::Frame:
+        return std::make_unique<Frame>(d, parent);
+    case Kind::Image:
+        return std::make_unique<Image>(d, parent);
     case Kind::Shape:
-    case Kind::Line: return std::make_unique<Shape>(d, parent);
+    case Kind::Line:
+        return std::make_unique<Shape>(d, parent);
     }
     return nullptr;
 }
@@ -37,8 +44,10 @@ Form::Form(const FormDesign& d, std::span<const ControlDesign> controls, double 
     scale_.factor = factor;
     Qt::WindowFlags flags = Qt::Window;
     if (!d.titleBar) flags |= Qt::FramelessWindowHint;
-    if (d.toolWindow) flags |= Qt::Tool;
-    else if (!d.inTaskBar) flags |= Qt::Tool;
+    if (d.toolWindow)
+        flags |= Qt::Tool;
+    else if (!d.inTaskBar)
+        flags |= Qt::Tool;
     if (!d.controlBox) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     setWindowFlags(flags);
     QPalette p = palette();
@@ -85,7 +94,8 @@ void Form::showAsDesigned() {
     switch (design_.placement) {
     case Placement::Maximised:
         // Take the screen also where no window manager maximises (a bare X server, a kiosk).
-        if (const QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
+        if (const QScreen* s = QGuiApplication::primaryScreen())
+            setGeometry(s->availableGeometry());
         showMaximized();
         break;
     case Placement::CentredOnScreen: {
@@ -165,7 +175,8 @@ void Form::paintEvent(QPaintEvent* e) {
         for (int j = 0; j < 3; ++j) {
             const QRectF d(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]);
             if (d.width() <= 0 || d.height() <= 0) continue;
-            painter.drawPixmap(d, edges_, QRectF(bx[i], by[j], bx[i + 1] - bx[i], by[j + 1] - by[j]));
+            painter.drawPixmap(d, edges_,
+                               QRectF(bx[i], by[j], bx[i + 1] - bx[i], by[j + 1] - by[j]));
         }
 }
 

@@ -4,9 +4,9 @@
 #include "controls.h"
 #include "errors.h"
 
-#include <QWidget>
 #include <map>
 #include <memory>
+#include <QWidget>
 #include <span>
 
 namespace forms {
@@ -16,8 +16,8 @@ enum class Placement { Maximised, CentredOnScreen, AtDesignPosition };
 struct FormDesign {
     std::string_view name;
     std::string_view caption;
-    double width, height;                    // the outer size in twips
-    double areaWidth = 0, areaHeight = 0;    // the design area to fit when maximised (twips)
+    double width, height;                 // the outer size in twips
+    double areaWidth = 0, areaHeight = 0; // the design area to fit when maximised (twips)
     Colour back{224, 224, 224};
     Placement placement = Placement::CentredOnScreen;
     bool controlBox = true;  // false: no close, minimise or maximise button
@@ -62,7 +62,9 @@ class Form : public QWidget {
   private:
     template <class T> T& as(std::string_view name) const {
         auto* c = dynamic_cast<T*>(&control(name));
-        if (!c) throw Fout("Het venster " + name_ + " heeft geen besturing " + std::string(name) + " van deze soort.");
+        if (!c)
+            throw Fout("Het venster " + name_ + " heeft geen besturing " + std::string(name) +
+                       " van deze soort.");
         return *c;
     }
     void rescale();

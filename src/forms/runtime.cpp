@@ -2,11 +2,11 @@
 
 #include "errors.h"
 
-#include <QCoreApplication>
-#include <QImageReader>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <QCoreApplication>
+#include <QImageReader>
 #include <random>
 
 namespace forms {
@@ -18,12 +18,15 @@ std::string& programFolderOverride() {
 }
 } // namespace
 
-void setProgramFolder(std::string folder) { programFolderOverride() = std::move(folder); }
+void setProgramFolder(std::string folder) {
+    programFolderOverride() = std::move(folder);
+}
 
 std::string programFolder() {
     if (!programFolderOverride().empty()) return programFolderOverride();
     std::string dir = QCoreApplication::applicationDirPath().toStdString();
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
     return dir;
 }
 
@@ -31,7 +34,8 @@ std::string currentDirectory() {
     std::error_code ec;
     std::string dir = std::filesystem::current_path(ec).string();
     if (ec) throw Fout("De huidige map kan niet gelezen worden: " + ec.message());
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
     return dir;
 }
 
@@ -82,6 +86,8 @@ float Random::next() {
     return float(generator()() >> 8) * (1.0f / 16777216.0f);
 }
 
-void Random::setSource(std::function<float()> s) { source() = std::move(s); }
+void Random::setSource(std::function<float()> s) {
+    source() = std::move(s);
+}
 
 } // namespace forms

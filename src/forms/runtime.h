@@ -1,8 +1,8 @@
 #pragma once
 // Paths, pictures and random numbers, as the program's windows expect them of their runtime.
+#include <functional>
 #include <QCursor>
 #include <QPixmap>
-#include <functional>
 #include <string>
 
 namespace forms {

@@ -17,6 +17,7 @@ struct Scale {
 };
 
 // The factor that fits a design area of the given twips into an area of the given pixels.
-double fitFactor(double designWidthTwips, double designHeightTwips, double widthPx, double heightPx);
+double fitFactor(double designWidthTwips, double designHeightTwips, double widthPx,
+                 double heightPx);
 
 } // namespace forms

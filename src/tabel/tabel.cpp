@@ -185,7 +185,7 @@ class Controle {
 
         std::optional<Antwoorden> getoond;
         for (std::int16_t niveau : {1, 2}) {
-            auto antwoorden = Bereken(oefening, niveau);
+            auto antwoorden = Bereken(nummer, oefening, niveau);
             if (!antwoorden) continue;
             ControleerLengte(nummer, niveau, *antwoorden);
             if (niveau == opdracht_.niveau) getoond = antwoorden;
@@ -223,11 +223,14 @@ class Controle {
     }
 
     // Nothing when a number of the level is too large to compute with (reported here).
-    std::optional<Antwoorden> Bereken(const Oefening& oefening, std::int16_t niveau) {
+    std::optional<Antwoorden> Bereken(long nummer, const Oefening& oefening,
+                                      std::int16_t niveau) {
         try {
             return BerekenAntwoorden(GetoondePrijs(oefening, niveau), oefening.Kortingsbon(),
                                      oefening.Aantal(), oefening.ExtraKorting());
-        } catch (const std::overflow_error&) {
+        } catch (const std::overflow_error& e) {
+            Meld(nummer, "Niveau " + std::to_string(niveau) +
+                             ": de antwoorden kunnen niet berekend worden. " + e.what());
             return std::nullopt;
         }
     }

@@ -54,4 +54,7 @@ TEST(GetalTekst, SchrijftHetBedragMetEenKomma) {
         SCOPED_TRACE(g.tekst);
         EXPECT_EQ(GetalTekst(g.getal), g.tekst);
     }
+    // An amount that is no number at all is never written as one.
+    EXPECT_THROW(GetalTekst(1e300 * 1e300), std::overflow_error);
+    EXPECT_THROW(GetalTekst(std::nan("")), std::overflow_error);
 }

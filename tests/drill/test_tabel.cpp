@@ -94,8 +94,11 @@ TEST(Tabel, FoutenMetBestandEnRegel) {
             "(" +
             beeld + "afgebroken.png).",
         f + "11: Veld 3 (prijs gemakkelijk) \"1e400\": het getal is te groot om mee te rekenen.",
+        f + "11: Niveau 1: de antwoorden kunnen niet berekend worden. Het getal is te groot.",
         f + "14: Veld 3 (prijs gemakkelijk) \"gratis\" is geen getal zoals Prijslab het leest; het "
             "wordt gelezen als 0.",
+        f + "15: Niveau 1: de antwoorden kunnen niet berekend worden. Het bedrag is te groot.",
+        f + "15: Niveau 2: de antwoorden kunnen niet berekend worden. Het bedrag is te groot.",
         f + "38: Het bestand heeft geen regel 38: het heeft maar 37 regels. Er zijn er 40 nodig.",
     };
     const Uitvoer niveau1 = Voer(Aanhalen(kFouten));
@@ -105,14 +108,15 @@ TEST(Tabel, FoutenMetBestandEnRegel) {
     EXPECT_EQ(niveau2.code, 1);
     EXPECT_EQ(niveau2.fout, verwacht); // both levels are checked either way
 
-    // Lines that cannot be computed give no result: 2 and 3 (fields), 11 at level 1 (its price).
+    // Lines that cannot be computed give no result: 2 and 3 (fields), 11 at level 1 (its price),
+    // 15 (its amounts overflow).
     auto regel = [](const Uitvoer& u, const std::string& nummer) {
         for (const std::string& r : u.uit)
             if (r.starts_with(nummer + "\t")) return r;
         return std::string("(geen)");
     };
-    EXPECT_EQ(niveau1.uit.size(), 37u - 3u);
-    for (const char* zonder : {"2", "3", "11"})
+    EXPECT_EQ(niveau1.uit.size(), 37u - 4u);
+    for (const char* zonder : {"2", "3", "11", "15"})
         EXPECT_EQ(regel(niveau1, zonder), "(geen)");
     EXPECT_EQ(regel(niveau1, "4"), "4\t12,5\t1,2\t10,8\t21,6\t2,16\t19,44");
     EXPECT_EQ(regel(niveau1, "5"), "5\t80\t20\t60\t120\t0\t120");

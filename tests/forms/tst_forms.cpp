@@ -24,9 +24,14 @@ constexpr ControlDesign Rijen[] = {
 };
 // clang-format on
 
-constexpr FormDesign Venster{.name = "frmTest", .caption = "  TEST", .width = 24285, .height = 13740,
-                             .areaWidth = 12000, .areaHeight = 8400,
-                             .placement = Placement::Maximised, .controlBox = false};
+constexpr FormDesign Venster{.name = "frmTest",
+                             .caption = "  TEST",
+                             .width = 24285,
+                             .height = 13740,
+                             .areaWidth = 12000,
+                             .areaHeight = 8400,
+                             .placement = Placement::Maximised,
+                             .controlBox = false};
 
 } // namespace
 
@@ -137,7 +142,9 @@ class TestForms : public QObject {
         });
         setErrorHandler({});
         QVERIFY(!after);
-        QCOMPARE(report, std::string("Bestand: Data/prijslab.txt, regel 12\nDe regel heeft maar 6 velden."));
+        QCOMPARE(
+            report,
+            std::string("Bestand: Data/prijslab.txt, regel 12\nDe regel heeft maar 6 velden."));
     }
 
     void picturesLoadOrFailWithTheirPath() {

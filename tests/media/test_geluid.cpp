@@ -62,7 +62,10 @@ Geluidsfragment Bytes(std::string_view tekst) {
 // A 16-bit mono PCM file image; `gemeld` is the data size its header declares.
 Geluidsfragment Wav(std::uint32_t samples, std::uint32_t gemeld) {
     Geluidsfragment wav;
-    auto tekst = [&](const char* t) { wav.insert(wav.end(), t, t + 4); };
+    auto tekst = [&](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            wav.push_back(std::uint8_t(t[i]));
+    };
     auto getal = [&](std::uint32_t waarde, int bytes) {
         for (int i = 0; i < bytes; ++i)
             wav.push_back(std::uint8_t(waarde >> (8 * i)));

@@ -1,0 +1,458 @@
+// The main window driven through its controls and handlers, as a pupil and a teacher use it.
+#include "app/frmprijslab.h"
+#include "drill/tekstbestand.h"
+#include "venstertest.h"
+
+#include <memory>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+using namespace prijslab;
+
+namespace {
+
+const std::vector<int> SchemaNiveau1 = {2,  4,  9,  11, 13, 18, 20, 22, 28, 30,
+                                        32, 37, 39, 41, 46, 48, 50, 56, 58, 60,
+                                        67, 69, 71, 78, 80, 82, 89, 91, 93, 100};
+
+std::string tekst(forms::Form& f, const char* naam) {
+    return f.textBox(naam).text();
+}
+
+std::vector<std::string> regels(const std::string& t) {
+    std::vector<std::string> r;
+    std::size_t begin = 0;
+    for (std::size_t p; (p = t.find("\r\n", begin)) != std::string::npos; begin = p + 2)
+        r.push_back(t.substr(begin, p - begin));
+    r.push_back(t.substr(begin));
+    return r;
+}
+
+} // namespace
+
+class TestFrmPrijslab : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<NepDialogen> dialogen;
+    std::unique_ptr<Programmamap> map;
+    std::unique_ptr<FrmPrijslab> venster;
+
+    void open(const std::vector<std::string>& tabel = GewoneTabel(), float r = 0.0f) {
+        map = std::make_unique<Programmamap>(tabel);
+        forms::Random::setSource([r] { return r; });
+        venster = std::make_unique<FrmPrijslab>();
+    }
+
+    forms::TextBox& vak(int n) { return venster->textBox("txtOplossing" + std::to_string(n)); }
+    forms::Button& knop(const char* naam) { return venster->button(naam); }
+
+    // The pupil types into a box (keys, so MaxLength and the change event work as for real).
+    void typ(int n, const std::string& t) {
+        QLineEdit* e = static_cast<QLineEdit*>(vak(n).widget());
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, QString::fromStdString(t));
+    }
+
+    void beantwoordJuist() {
+        const char* verwacht[] = {"txtKorting1", "txtNetto1", "txtPrijs2", "txtKorting2",
+                                  "txtNetto2"};
+        const int aantal = venster->Reeks().Modus == 2 ? 5 : 2;
+        for (int n = 1; n <= aantal; ++n)
+            typ(n, tekst(*venster, verwacht[n - 1]));
+    }
+
+    void klik(const char* naam) { QTest::mouseClick(knop(naam).widget(), Qt::LeftButton); }
+
+  private slots:
+    void init() {
+        forms::setErrorHandler([](const std::string&) {});
+        dialogen = std::make_unique<NepDialogen>();
+    }
+    void cleanup() {
+        venster.reset();
+        map.reset();
+        dialogen.reset();
+        forms::Random::setSource({});
+        forms::setErrorHandler({});
+    }
+
+    void initialisationSetsTheDesignChoices() {
+        open();
+        QCOMPARE(venster->Reeks().Niveau, std::int16_t(1));
+        QCOMPARE(venster->Reeks().Doelscore, 30);
+        QCOMPARE(venster->Reeks().MaxScore, std::int16_t(0));
+        QCOMPARE(venster->Reeks().Modus, std::int16_t(1));
+        QCOMPARE(venster->label("lblScore").caption(), std::string("0"));
+        QCOMPARE(venster->label("lblMaxScore").caption(), std::string("0"));
+        for (const char* k : {"cmdControleer", "cmdVolgende", "cmdStarten"}) {
+            QVERIFY2(!knop(k).visible() && !knop(k).enabled(), k);
+        }
+        QVERIFY(!venster->label("lblInfo").visible());
+        QVERIFY(!venster->frame("fraInstellen").visible());
+        for (int n = 1; n <= 5; ++n)
+            QCOMPARE(vak(n).text(), std::string());
+        QVERIFY(!vak(3).visible() && !vak(5).visible() && !venster->label("lblZin4").visible());
+        QCOMPARE(venster->Titeltekst().size(), std::size_t(40));
+        QCOMPARE(venster->Calculator().lblDisplay(), std::string("0"));
+    }
+
+    void settingsChooseLevelAndCount_data() {
+        QTest::addColumn<QString>("niveau");
+        QTest::addColumn<QString>("aantal");
+        QTest::addColumn<int>("doelscore");
+        QTest::newRow("gemakkelijk 10") << "optNiveau1"
+                                        << "opt1" << 30;
+        QTest::newRow("gemakkelijk 20") << "optNiveau1"
+                                        << "opt2" << 60;
+        QTest::newRow("gemakkelijk 30") << "optNiveau1"
+                                        << "opt3" << 100;
+        QTest::newRow("moeilijk 10") << "optNiveau2"
+                                     << "opt1" << 60;
+        QTest::newRow("moeilijk 20") << "optNiveau2"
+                                     << "opt2" << 120;
+        QTest::newRow("moeilijk 30") << "optNiveau2"
+                                     << "opt3" << 200;
+    }
+    void settingsChooseLevelAndCount() {
+        QFETCH(QString, niveau);
+        QFETCH(QString, aantal);
+        QFETCH(int, doelscore);
+        open();
+        venster->imgInstellen_Click();
+        QVERIFY(venster->frame("fraInstellen").visible());
+        QTest::mouseClick(venster->option(niveau.toStdString()).widget(), Qt::LeftButton);
+        QTest::mouseClick(venster->option(aantal.toStdString()).widget(), Qt::LeftButton);
+        klik("cmdInstellen");
+        QVERIFY(!venster->frame("fraInstellen").visible());
+        QCOMPARE(venster->Reeks().Doelscore, doelscore);
+        QCOMPARE(int(venster->Reeks().Niveau), niveau == "optNiveau1" ? 1 : 2);
+    }
+
+    void optionsTakeEffectBeforeSluiten() {
+        open();
+        venster->imgInstellen_Click();
+        QTest::mouseClick(venster->option("optNiveau2").widget(), Qt::LeftButton);
+        QCOMPARE(venster->Reeks().Niveau, std::int16_t(2));
+        // The price on screen stays that of level 1 until the next exercise is loaded.
+        QCOMPARE(venster->label("lblVraag2").caption(), std::string("80"));
+        QTest::mouseClick(venster->option("opt3").widget(), Qt::LeftButton);
+        QCOMPARE(venster->Reeks().Doelscore, 100);
+        klik("cmdInstellen");
+        QCOMPARE(venster->Reeks().Doelscore, 200);
+        QCOMPARE(venster->label("lblVraag2").caption(), std::string("79"));
+    }
+
+    void restartHidesTheButtonsAndKeepsTheTitleLength() {
+        open();
+        typ(2, "60");
+        QVERIFY(knop("cmdControleer").visible());
+        venster->tmrTitel_Timer();
+        venster->imgInstellen_Click();
+        QVERIFY(!knop("cmdControleer").visible());
+        klik("cmdInstellen");
+        for (const char* k : {"cmdControleer", "cmdVolgende", "cmdStarten"})
+            QVERIFY2(!knop(k).visible() && !knop(k).enabled(), k);
+        QCOMPARE(vak(2).text(), std::string());
+        QCOMPARE(venster->Titeltekst().size(), std::size_t(40));
+    }
+
+    void titleScrollsOneCharacterATick() {
+        open();
+        const std::string begin = venster->Titeltekst();
+        QCOMPARE(begin, std::string(30, ' ') + "  PRIJSLAB");
+        venster->tmrTitel_Timer();
+        QCOMPARE(venster->caption(), begin.substr(1) + begin.substr(0, 1));
+        for (int i = 1; i < 40; ++i)
+            venster->tmrTitel_Timer();
+        QCOMPARE(venster->caption(), begin);
+    }
+
+    void commaHintFollowsTheMouse() {
+        open();
+        venster->resize(1200, 840);
+        venster->show();
+        // A move of the mouse without a button, delivered as the window system would.
+        auto beweeg = [](QWidget* w) {
+            const QPointF p(2, 2);
+            QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        forms::Label& hint = venster->label("lblInfo");
+        beweeg(vak(1).widget());
+        QVERIFY(hint.visible());
+        // Over a label nothing changes; over the window's own surface the hint goes.
+        beweeg(venster->label("Label9").widget());
+        QVERIFY(hint.visible());
+        beweeg(venster.get());
+        QVERIFY(!hint.visible());
+        beweeg(vak(4).widget());
+        QVERIFY(hint.visible());
+        beweeg(venster->control("shp1").widget()); // decoration counts as the surface
+        QVERIFY(!hint.visible());
+        beweeg(vak(2).widget());
+        beweeg(venster->image("imgHelp").widget());
+        QVERIFY(hint.visible());
+    }
+
+    void percentReminderHasEightLines() {
+        open();
+        QTest::mouseClick(venster->image("imgInfo2").widget(), Qt::LeftButton);
+        QCOMPARE(dialogen->berichten.size(), std::size_t(1));
+        const Bericht& b = dialogen->berichten[0];
+        QCOMPARE(b.titel, std::string("EVEN JE GEHEUGEN OPFRISSEN !"));
+        QCOMPARE(b.icoon, forms::Icon::Information);
+        const auto r = regels(b.tekst);
+        QCOMPARE(r.size(), std::size_t(8));
+        QCOMPARE(r[1], std::string());
+        QCOMPARE(r[4], std::string());
+        QCOMPARE(r[7], std::string("Het antwoord is dus : 3 % van 200 = 6."));
+    }
+
+    void exerciseShowsTheLineAndLaysTheSentenceOut() {
+        auto tabel = GewoneTabel();
+        tabel[39] = "|2 Overhemden| 70 |79.5|30|2|25";
+        open(tabel, 0.99f);
+        QCOMPARE(venster->Reeks().Regel, 40);
+        QCOMPARE(venster->label("lblVraag1").caption(), std::string("2 Overhemden"));
+        QCOMPARE(venster->label("lblZin1").caption(), std::string("kosten normaal"));
+        QCOMPARE(venster->label("lblVraag2").caption(), std::string(" 70 "));
+        QCOMPARE(venster->label("lblVraag6").caption(), std::string(" 70 "));
+        QCOMPARE(tekst(*venster, "txtVraag3"), std::string("79.5"));
+        QCOMPARE(tekst(*venster, "txtKorting1"), std::string("21"));
+        QCOMPARE(tekst(*venster, "txtNetto1"), std::string("49"));
+        auto& a = venster->label("lblVraag1");
+        auto& z = venster->label("lblZin1");
+        QCOMPARE(z.left(), double(float(a.left()) + float(a.width()) + 120.0f));
+        auto& p = venster->label("lblVraag2");
+        QCOMPARE(p.left(), double(float(z.left()) + float(z.width()) + 120.0f));
+        QCOMPARE(venster->label("lblZin2").left(),
+                 double(float(p.left()) + float(p.width()) + 120.0f));
+        QCOMPARE(venster->label("lblZin6").left(),
+                 double(float(4800) + float(venster->label("lblVraag4").width()) + 120.0f));
+    }
+
+    void afterLineFortyANewRandomStart() {
+        open(GewoneTabel(), 0.99f);
+        beantwoordJuist();
+        klik("cmdControleer");
+        forms::Random::setSource([] { return 0.25f; });
+        klik("cmdVolgende");
+        QCOMPARE(venster->Reeks().Startregel, std::int16_t(11));
+        QCOMPARE(venster->Reeks().Regel, 11);
+        QCOMPARE(venster->label("lblVraag1").caption(), std::string("Artikel 11"));
+    }
+
+    void checkScoresShowsTheFaceAndTheWorkedAnswer() {
+        open();
+        typ(1, "20");
+        QVERIFY(!knop("cmdControleer").visible());
+        typ(2, "60");
+        QVERIFY(knop("cmdControleer").visible() && knop("cmdControleer").enabled());
+        klik("cmdControleer");
+        QCOMPARE(venster->label("lblScore").caption(), std::string("2"));
+        QCOMPARE(venster->label("lblMaxScore").caption(), std::string("2"));
+        QVERIFY(venster->image("imgControle").visible());
+        QCOMPARE(venster->image("imgControle").picture().cacheKey(),
+                 venster->image("imgGoed").picture().cacheKey());
+        QCOMPARE(dialogen->berichten.size(), std::size_t(1));
+        const Bericht& b = dialogen->berichten[0];
+        QCOMPARE(b.titel, std::string("PRIMA ZO !"));
+        QCOMPARE(b.icoon, forms::Icon::Information);
+        QCOMPARE(regels(b.tekst)[3], std::string("25 % van 80 € is 20 €"));
+        QCOMPARE(regels(b.tekst)[4], std::string("80 € min 20 € is 60 €"));
+        QVERIFY(knop("cmdVolgende").visible() && !knop("cmdControleer").visible());
+    }
+
+    void partlyRightIsWrongWithTheSadFace() {
+        open();
+        venster->imgInstellen_Click();
+        QTest::mouseClick(venster->option("optNiveau2").widget(), Qt::LeftButton);
+        klik("cmdInstellen");
+        typ(1, "19.75"); // a point is not the comma the answer needs
+        typ(2, "59,25");
+        klik("cmdControleer");
+        QCOMPARE(venster->Reeks().Score, 2);
+        QCOMPARE(venster->Reeks().MaxScore, std::int16_t(4));
+        QCOMPARE(venster->image("imgControle").picture().cacheKey(),
+                 venster->image("imgFout").picture().cacheKey());
+        QCOMPARE(dialogen->berichten.back().titel, std::string("OEPS ! FOUT !"));
+        QCOMPARE(dialogen->berichten.back().icoon, forms::Icon::Exclamation);
+        QCOMPARE(regels(dialogen->berichten.back().tekst).size(), std::size_t(9));
+    }
+
+    void anExerciseIsMarkedOnce() {
+        open();
+        beantwoordJuist();
+        klik("cmdControleer");
+        // Changing an answer after the check offers no second check.
+        typ(2, "61");
+        QVERIFY(!knop("cmdControleer").visible());
+        venster->cmdControleer_Click();
+        QCOMPARE(venster->Reeks().MaxScore, std::int16_t(2));
+        QCOMPARE(venster->Reeks().Score, 2);
+        QCOMPARE(dialogen->berichten.size(), std::size_t(1));
+        // The program emptying the boxes for the next exercise offers no check either.
+        klik("cmdVolgende");
+        QVERIFY(!knop("cmdControleer").visible());
+        QCOMPARE(vak(2).text(), std::string());
+        typ(2, "6");
+        QVERIFY(knop("cmdControleer").visible());
+    }
+
+    void openSettingsHoldTheSeries() {
+        open();
+        typ(1, "20");
+        venster->imgInstellen_Click();
+        typ(2, "60");
+        QVERIFY(!knop("cmdControleer").visible());
+        klik("cmdInstellen");
+        typ(2, "60");
+        QVERIFY(knop("cmdControleer").visible());
+    }
+
+    void everyRightAnswerFitsItsBox() {
+        auto tabel = GewoneTabel();
+        tabel[2] =
+            "|Trui|65|60|35|3|15"; // the bonus exercise's final price 107,7375 has 8 characters
+        open(tabel);
+        for (int i = 0; i < 2; ++i) {
+            beantwoordJuist();
+            klik("cmdControleer");
+            klik("cmdVolgende");
+        }
+        QCOMPARE(venster->Reeks().Modus, std::int16_t(2));
+        QCOMPARE(tekst(*venster, "txtNetto2"), std::string("107,7375"));
+        QCOMPARE(vak(5).maxLength(), 8);
+        QCOMPARE(vak(1).maxLength(), 7);
+        beantwoordJuist();
+        QCOMPARE(vak(5).text(), std::string("107,7375"));
+        klik("cmdControleer");
+        QCOMPARE(venster->Reeks().AantalJuist, 5);
+        QCOMPARE(dialogen->berichten.back().titel, std::string("PRIMA ZO !"));
+    }
+
+    void wholeSeries_data() {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<int>("aantal");
+        for (int niveau : {1, 2})
+            for (int aantal : {10, 20, 30})
+                QTest::addRow("niveau %d, %d oefeningen", niveau, aantal) << niveau << aantal;
+    }
+    void wholeSeries() {
+        QFETCH(int, niveau);
+        QFETCH(int, aantal);
+        open();
+        venster->imgInstellen_Click();
+        if (niveau == 2) QTest::mouseClick(venster->option("optNiveau2").widget(), Qt::LeftButton);
+        QTest::mouseClick(venster->option(aantal == 10   ? "opt1"
+                                          : aantal == 20 ? "opt2"
+                                                         : "opt3")
+                              .widget(),
+                          Qt::LeftButton);
+        klik("cmdInstellen");
+        for (int oefening = 1; oefening <= aantal; ++oefening) {
+            const QByteArray waar = "oefening " + QByteArray::number(oefening);
+            const bool bonus = oefening % 3 == 0;
+            QVERIFY2(vak(5).visible() == bonus, waar);
+            QVERIFY2(venster->label("lblZin8").visible() == bonus, waar);
+            dialogen->berichten.clear();
+            beantwoordJuist();
+            QVERIFY2(knop("cmdControleer").visible(), waar);
+            klik("cmdControleer");
+            QCOMPARE(int(venster->Reeks().MaxScore),
+                     SchemaNiveau1[std::size_t(oefening - 1)] * niveau);
+            // Every box right: 1 or 2 points a box, two boxes a normal exercise, five a bonus one.
+            const int bonussen = oefening / 3;
+            QCOMPARE(venster->Reeks().Score, niveau * (2 * (oefening - bonussen) + 5 * bonussen));
+            std::vector<std::string> verwacht = {"PRIMA ZO !"};
+            const bool einde = oefening == aantal;
+            if (oefening % 3 == 2 && !einde) verwacht.push_back("BONUS : EXTRA PUNTEN !");
+            if (einde) verwacht.push_back("EINDE VAN DE OEFENING !");
+            QCOMPARE(dialogen->titels(), verwacht);
+            if (!einde) {
+                QVERIFY2(knop("cmdVolgende").visible() && !knop("cmdStarten").visible(), waar);
+                klik("cmdVolgende");
+            }
+        }
+        QCOMPARE(
+            regels(dialogen->berichten.back().tekst),
+            (std::vector<std::string>{"Je hebt " + std::to_string(aantal) + " oefeningen gemaakt.",
+                                      "", "Klik op 'Starten' als je opnieuw wil beginnen."}));
+        QVERIFY(!knop("cmdVolgende").visible() && !knop("cmdVolgende").enabled());
+        QVERIFY(knop("cmdStarten").visible() && knop("cmdStarten").enabled());
+        klik("cmdStarten");
+        QCOMPARE(venster->Reeks().MaxScore, std::int16_t(0));
+        QCOMPARE(venster->Reeks().Modus, std::int16_t(1));
+        QVERIFY(!knop("cmdStarten").visible());
+        QCOMPARE(venster->label("lblScore").caption(), std::string("0"));
+    }
+
+    void calculatorKeysWorkTheEngine() {
+        open();
+        for (const char* k : {"cmdCijfer(1)", "cmdCijfer(2)", "cmdOperator(0)", "cmdCijfer(3)"})
+            klik(k);
+        QCOMPARE(venster->label("lblDisplay").caption(), std::string(" 3"));
+        QCOMPARE(venster->label("lblOperator").caption(), std::string(""));
+        klik("cmdUitkomst");
+        QCOMPARE(venster->label("lblDisplay").caption(), std::string(" 15"));
+        QCOMPARE(venster->label("lblOperator").caption(), std::string("="));
+        for (const char* k : {"cmdCijfer(1)", "cmdOperator(3)", "cmdCijfer(3)", "cmdUitkomst"})
+            klik(k);
+        QCOMPARE(venster->label("lblDisplay").caption(), std::string(" .333333333333333"));
+        QCOMPARE(venster->label("lblDisplay").font().points, 18.0);
+        QCOMPARE(knop("cmdDecimaal").widget()->toolTip(), QString("Decimaal teken bijv. 0,5"));
+        // A restart clears a calculation in progress.
+        klik("cmdCijfer(7)");
+        venster->cmdStarten_Click();
+        QCOMPARE(venster->label("lblDisplay").caption(), std::string("0"));
+    }
+
+    void badTablesStopWithFileAndLine_data() {
+        QTest::addColumn<int>("regels");
+        QTest::addColumn<QString>("regel1");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("geen tabel") << 0 << ""
+                                    << "prijslab.txt";
+        QTest::newRow("te kort") << 1 << "|Artikel|80|79|25|2|10"
+                                 << "regel 2";
+        QTest::newRow("zes velden") << 40 << "|Artikel|80|79|25|2"
+                                    << "regel 1";
+        QTest::newRow("geen afbeelding") << 40 << "Beeld\\weg.png|Artikel|80|79|25|2|10"
+                                         << "Beeld/weg.png";
+    }
+    void badTablesStopWithFileAndLine() {
+        QFETCH(int, regels);
+        QFETCH(QString, regel1);
+        QFETCH(QString, melding);
+        std::vector<std::string> tabel;
+        if (regels > 0) {
+            tabel = GewoneTabel();
+            tabel.resize(std::size_t(regels));
+            tabel[0] = regel1.toStdString();
+        }
+        map = std::make_unique<Programmamap>(tabel);
+        if (regels == 0) std::filesystem::remove(map->pad() + "/Data/prijslab.txt");
+        forms::Random::setSource([] { return regels_start(); });
+        try {
+            FrmPrijslab f;
+            QFAIL("the window loaded");
+        } catch (const std::runtime_error& e) {
+            const std::string t = forms::errorText(e);
+            QVERIFY2(t.find(melding.toStdString()) != std::string::npos, t.c_str());
+            QVERIFY2(t.find("prijslab.txt") != std::string::npos, t.c_str());
+        }
+    }
+
+  private:
+    static float regels_start() {
+        return QTest::currentDataTag() == QByteArray("te kort") ? 0.026f : 0.0f;
+    }
+};
+
+QTEST_MAIN(TestFrmPrijslab)
+#include "tst_frmprijslab.moc"
