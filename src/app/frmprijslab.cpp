@@ -41,6 +41,8 @@ FrmPrijslab::FrmPrijslab() : forms::Form(ontwerp::FrmPrijslab, ontwerpMetRekenma
     txtOplossing_[1]->onChange = [this] { txtOplossing2_Change(); };
     txtOplossing_[4]->onChange = [this] { txtOplossing5_Change(); };
     onMouseMove = [this] { Form_MouseMove(); };
+    // The comma hint reaches over the calculator's top edge: it must stay readable there.
+    label("lblInfo").widget()->raise();
 
     // Design resources that belong to the window itself.
     setBackgroundPicture(ontwerpBeeld("achtergrond.gif"));

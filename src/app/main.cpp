@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Message and name boxes grow with the windows, so pupils read them easily.
     QFont letter(QStringLiteral("Arial"));
-    letter.setPointSizeF(7.0 * prijslab::SchermFactor());
+    letter.setPointSizeF(8.25 * prijslab::SchermFactor());
     QApplication::setFont(letter);
     // The windows end the program themselves (the end window, or an error report).
     QApplication::setQuitOnLastWindowClosed(false);

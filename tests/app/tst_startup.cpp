@@ -6,6 +6,8 @@
 #include "venstertest.h"
 
 #include <QPointer>
+#include <QProcess>
+#include <cstdio>
 #include <QTest>
 
 using namespace prijslab;
@@ -54,6 +56,27 @@ class TestStartup : public QObject {
         ZetHoofdVenster(nullptr);
     }
 
+    void errorReportEndsTheProgram() {
+        NepDialogen dialogen;
+        // Six fields on every line, so whichever line the series starts at fails.
+        Programmamap map(std::vector<std::string>(40, "|Artikel|80|79|25|2"));
+        QProcess kind;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        kind.setProcessEnvironment(env);
+        kind.start(QCoreApplication::applicationFilePath(),
+                   {"--foutrapport", QString::fromStdString(map.pad())});
+        QVERIFY(kind.waitForFinished(30000));
+        QCOMPARE(kind.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(kind.exitCode(), 1);
+        const QString fout = QString::fromUtf8(kind.readAllStandardError());
+        const QString uit = QString::fromUtf8(kind.readAllStandardOutput());
+        const QString melding = QString::fromStdString("Bestand: " + map.pad() +
+                                                       "/Data/prijslab.txt, regel ");
+        QVERIFY2(fout.contains("prijslab: " + melding), qPrintable(fout));
+        QVERIFY2(uit.startsWith("PRIJSLAB - FOUT\n" + melding), qPrintable(uit));
+        QVERIFY2(uit.contains("Het programma stopt nu."), qPrintable(uit));
+    }
+
     void aFailingFirstLoadIsReportedBeforeTheName() {
         NepDialogen dialogen;
         Programmamap map({"|Artikel|80|79"}); // too short a line, and too short a table
@@ -70,5 +93,27 @@ class TestStartup : public QObject {
     }
 };
 
-QTEST_MAIN(TestStartup)
+// Run as a child process by errorReportEndsTheProgram: the real start-up over a broken table.
+static int FoutrapportStarten(const std::string& map) {
+    struct Schrijvend : forms::Dialogs {
+        void messageBox(const std::string& t, const std::string& titel, forms::Icon) override {
+            std::printf("%s\n%s\n", titel.c_str(), t.c_str());
+            std::fflush(stdout);
+        }
+        std::string inputBox(const std::string&, const std::string&) override { return "Anna"; }
+    } dialogen;
+    forms::setDialogs(&dialogen);
+    std::filesystem::current_path(map);
+    forms::setProgramFolder(map);
+    forms::guarded([] { (new FrmIntro())->Timer1_Timer(); });
+    return 0; // not reached: the report ends the program
+}
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--foutrapport") return FoutrapportStarten(argv[2]);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_startup.moc"
