@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,17 +39,19 @@ class MouseHook final : public QObject {
     std::function<void(QEvent::Type)> f_;
 };
 
+} // namespace
+
+// MaxLength limits what the pupil types; a text the program sets may be longer.
 class MaxLengthValidator final : public QValidator {
   public:
-    MaxLengthValidator(QObject* parent, const int& maxLength)
-        : QValidator(parent), maxLength_(maxLength) {}
+    MaxLengthValidator(QObject* parent, int maxLength) : QValidator(parent), max(maxLength) {}
     State validate(QString& input, int&) const override {
-        return maxLength_ <= 0 || input.size() <= maxLength_ ? Acceptable : Invalid;
+        return max <= 0 || input.size() <= max ? Acceptable : Invalid;
     }
-
-  private:
-    const int& maxLength_;
+    int max;
 };
+
+namespace {
 
 double dpiCorrection() {
     // Design points are meant at 96 dots an inch; the screen may claim another density.
@@ -245,8 +248,8 @@ TextBox::TextBox(const ControlDesign& d, QWidget* parent)
         line_ = static_cast<QLineEdit*>(widget());
         line_->setAlignment(qtAlign(d.align));
         line_->setText(q(d.caption));
-        // MaxLength limits what the pupil types; a text the program sets may be longer.
-        line_->setValidator(new MaxLengthValidator(line_, maxLength_));
+        validator_ = new MaxLengthValidator(line_, maxLength_);
+        line_->setValidator(validator_);
         QObject::connect(line_, &QLineEdit::textChanged, line_, [this] {
             if (onChange) guarded(onChange);
         });
@@ -272,6 +275,7 @@ void TextBox::setText(const std::string& text) {
 
 void TextBox::setMaxLength(int characters) {
     maxLength_ = characters;
+    if (validator_) validator_->max = characters;
 }
 
 void TextBox::applyScale(const Scale& s) {
@@ -324,8 +328,36 @@ void OptionButton::applyScale(const Scale& s) {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+// A frame drawn as the design has it: its own colour inside an etched border, the caption on
+// the border in the caption colour.
+class FrameBox final : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QColor vlak = palette().color(QPalette::Window);
+        p.fillRect(rect(), vlak);
+        const QFontMetrics m(font());
+        const int kop = title().isEmpty() ? 0 : m.height() / 2;
+        const QRect rand = rect().adjusted(0, kop, -2, -2);
+        p.setPen(vlak.darker(150));
+        p.drawRect(rand);
+        p.setPen(Qt::white);
+        p.drawRect(rand.translated(1, 1));
+        if (title().isEmpty()) return;
+        const QRect tekst(m.averageCharWidth(), 0, m.horizontalAdvance(title()) + 4, m.height());
+        p.fillRect(tekst, vlak);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(tekst, Qt::AlignCenter, title());
+    }
+};
+} // namespace
+
 Frame::Frame(const ControlDesign& d, QWidget* parent)
-    : Control(d, new QGroupBox(q(d.caption), parent)) {
+    : Control(d, new FrameBox(q(d.caption), parent)) {
     setColours(widget(), d.fore, d.back, true);
 }
 

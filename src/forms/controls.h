@@ -110,6 +110,7 @@ class TextBox : public Control {
   private:
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
+    class MaxLengthValidator* validator_ = nullptr;
     int maxLength_;
 };
 

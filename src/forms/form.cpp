@@ -76,7 +76,11 @@ Form::Form(const FormDesign& d, std::span<const ControlDesign> controls, double 
     rescale();
 }
 
-Form::~Form() = default;
+Form::~Form() {
+    // The widgets go first: while they die they may still raise events that reach their
+    // controls.
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete w;
+}
 
 void Form::setCaption(const std::string& text) {
     caption_ = text;
