@@ -318,9 +318,7 @@ void FrmPrijslab::cmdControleer_Click() {
     std::array<std::string, 5> ingevuld;
     for (std::size_t i = 0; i < 5; ++i)
         ingevuld[i] = txtOplossing_[i]->text();
-    const Antwoorden verwacht{textBox("txtKorting1").text(), textBox("txtNetto1").text(),
-                              textBox("txtPrijs2").text(), textBox("txtKorting2").text(),
-                              textBox("txtNetto2").text()};
+    const Antwoorden verwacht = VerwachteAntwoorden();
     const bool bonus = reeks_.Modus == 2;
     Beoordeel(reeks_, ingevuld, verwacht);
     label("lblScore").setCaption(std::to_string(reeks_.Score));
@@ -331,6 +329,12 @@ void FrmPrijslab::cmdControleer_Click() {
         ToonUitslag();
     BepaalModus();
     ControleerEinde();
+}
+
+Antwoorden FrmPrijslab::VerwachteAntwoorden() const {
+    // The expected texts live in their hidden boxes until the next exercise is loaded.
+    return {textBox("txtKorting1").text(), textBox("txtNetto1").text(), textBox("txtPrijs2").text(),
+            textBox("txtKorting2").text(), textBox("txtNetto2").text()};
 }
 
 void FrmPrijslab::ToonUitslag() {
@@ -348,9 +352,7 @@ void FrmPrijslab::ToonMelding(bool bonus) {
     SpeelGeluid(allesJuist ? geluidGoed_ : geluidFout_);
     const Vraagteksten v{label("lblVraag2").caption(), label("lblVraag3").caption(),
                          label("lblVraag4").caption(), label("lblVraag5").caption()};
-    const Antwoorden a{textBox("txtKorting1").text(), textBox("txtNetto1").text(),
-                       textBox("txtPrijs2").text(), textBox("txtKorting2").text(),
-                       textBox("txtNetto2").text()};
+    const Antwoorden a = VerwachteAntwoorden();
     const Melding m = UitslagMelding(bonus, allesJuist, v, a);
     forms::dialogs().messageBox(m.tekst, m.titel, forms::Icon(m.icoon));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the series of exercises, its settings, the icon bar and the calculator.
 #include "calculator/rekenmachine.h"
+#include "drill/antwoorden.h"
 #include "drill/oefening.h"
 #include "drill/reeks.h"
 #include "forms/form.h"
@@ -54,6 +55,7 @@ class FrmPrijslab : public forms::Form {
     const Rekenmachine& Calculator() const { return rekenmachine_; }
 
   private:
+    Antwoorden VerwachteAntwoorden() const;
     void ToonUitslag();
     void ToonBonusUitslag();
     void ToonMelding(bool bonus);
