@@ -278,10 +278,6 @@ void TextBox::setMaxLength(int characters) {
     if (validator_) validator_->max = characters;
 }
 
-void TextBox::applyScale(const Scale& s) {
-    Control::applyScale(s);
-}
-
 // ---------------------------------------------------------------------------------------------
 
 Button::Button(const ControlDesign& d, QWidget* parent)
@@ -291,10 +287,6 @@ Button::Button(const ControlDesign& d, QWidget* parent)
     QObject::connect(b, &QPushButton::clicked, b, [this] {
         if (onClick) guarded(onClick);
     });
-}
-
-void Button::applyScale(const Scale& s) {
-    Control::applyScale(s);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -102,7 +102,6 @@ class TextBox : public Control {
     void setText(const std::string& text);
     int maxLength() const { return maxLength_; }
     void setMaxLength(int characters);
-    void applyScale(const Scale& s) override;
 
     std::function<void()> onChange;
     std::function<void()> onMouseMove;
@@ -117,7 +116,6 @@ class TextBox : public Control {
 class Button : public Control {
   public:
     Button(const ControlDesign& d, QWidget* parent);
-    void applyScale(const Scale& s) override;
 };
 
 class OptionButton : public Control {

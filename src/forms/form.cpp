@@ -44,10 +44,7 @@ Form::Form(const FormDesign& d, std::span<const ControlDesign> controls, double 
     scale_.factor = factor;
     Qt::WindowFlags flags = Qt::Window;
     if (!d.titleBar) flags |= Qt::FramelessWindowHint;
-    if (d.toolWindow)
-        flags |= Qt::Tool;
-    else if (!d.inTaskBar)
-        flags |= Qt::Tool;
+    if (d.toolWindow || !d.inTaskBar) flags |= Qt::Tool;
     if (!d.controlBox) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     setWindowFlags(flags);
     QPalette p = palette();
@@ -79,7 +76,8 @@ Form::Form(const FormDesign& d, std::span<const ControlDesign> controls, double 
 Form::~Form() {
     // The widgets go first: while they die they may still raise events that reach their
     // controls.
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete w;
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete w;
 }
 
 void Form::setCaption(const std::string& text) {
