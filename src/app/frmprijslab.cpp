@@ -38,6 +38,12 @@ FrmPrijslab::FrmPrijslab() : forms::Form(ontwerp::FrmPrijslab, ontwerpMetRekenma
         txtOplossing_[std::size_t(i)] = &textBox("txtOplossing" + std::to_string(i + 1));
         txtOplossing_[std::size_t(i)]->onMouseMove = [this] { txtOplossing_MouseMove(); };
     }
+    // A screen reader names each answer box after the words in front of it.
+    txtOplossing_[0]->nameAfter({&label("Label10")});
+    txtOplossing_[1]->nameAfter({&label("Label11")});
+    txtOplossing_[2]->nameAfter({&label("lblVraag7"), &label("lblZin9")});
+    txtOplossing_[3]->nameAfter({&label("lblZin10")});
+    txtOplossing_[4]->nameAfter({&label("lblZin11")});
     txtOplossing_[1]->onChange = [this] { txtOplossing2_Change(); };
     txtOplossing_[4]->onChange = [this] { txtOplossing5_Change(); };
     onMouseMove = [this] { Form_MouseMove(); };

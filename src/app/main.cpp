@@ -1,13 +1,18 @@
 // Prijslab: a drill in calculating discounts, for primary-school pupils.
 #include "forms/errors.h"
 #include "frmintro.h"
+#include "opdrachtregel.h"
 #include "vensters.h"
 
 #include <cstdio>
+#include <iostream>
 #include <QApplication>
 #include <QStyleFactory>
 
 int main(int argc, char* argv[]) {
+    // Answered before Qt starts, so they need no display.
+    if (const auto klaar = prijslab::VerwerkOpdrachtregel(argc, argv, std::cout, std::cerr))
+        return *klaar;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Prijslab"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

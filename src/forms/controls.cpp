@@ -124,6 +124,13 @@ Control::Control(const ControlDesign& d, QWidget* widget)
     widget_->setVisible(visible_);
     widget_->setEnabled(enabled_);
     if (!d.toolTip.empty()) widget_->setToolTip(q(d.toolTip));
+    // A screen reader reads a button, option or frame by its caption and an icon by its
+    // tooltip. Labels read their own text; text boxes are named after the labels in front.
+    if (kind_ == Kind::Button || kind_ == Kind::OptionButton || kind_ == Kind::Frame ||
+        kind_ == Kind::Image) {
+        namedByToolTip_ = d.caption.empty();
+        widget_->setAccessibleName(q(namedByToolTip_ ? d.toolTip : d.caption));
+    }
     if (font_.points > 0) widget_->setFont(screenFont(font_, 1.0));
 }
 
@@ -152,6 +159,29 @@ void Control::setEnabled(bool e) {
 
 void Control::setToolTip(const std::string& tip) {
     widget_->setToolTip(QString::fromStdString(tip));
+    if (namedByToolTip_) widget_->setAccessibleName(QString::fromStdString(tip));
+}
+
+void Control::nameAfter(std::vector<Label*> labels) {
+    for (Label* l : nameLabels_)
+        std::erase(l->names_, this);
+    nameLabels_ = std::move(labels);
+    for (Label* l : nameLabels_)
+        l->names_.push_back(this);
+    namedByToolTip_ = false;
+    updateAccessibleName();
+}
+
+void Control::updateAccessibleName() {
+    std::string naam;
+    for (const Label* l : nameLabels_) {
+        if (!naam.empty()) naam += ' ';
+        naam += l->caption();
+    }
+    // "De korting is :" reads as "De korting is".
+    while (!naam.empty() && (naam.back() == ' ' || naam.back() == ':'))
+        naam.pop_back();
+    widget_->setAccessibleName(QString::fromStdString(naam));
 }
 void Control::setMouseCursor(const QCursor& cursor) {
     widget_->setCursor(cursor);
@@ -199,6 +229,8 @@ void Label::setCaption(const std::string& text) {
     caption_ = text;
     label()->setText(QString::fromStdString(text));
     fit();
+    for (Control* c : names_)
+        c->updateAccessibleName();
 }
 
 void Label::fontChanged() {

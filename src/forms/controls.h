@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -20,6 +21,8 @@ class QRadioButton;
 class QGroupBox;
 
 namespace forms {
+
+class Label;
 
 QColor toQColor(Colour c);
 // A font for the screen: the design's points at 96 dots an inch, times the scale factor.
@@ -52,6 +55,9 @@ class Control {
     bool enabled() const { return enabled_; }
     void setEnabled(bool e);
     void setToolTip(const std::string& tip);
+    // A screen reader names the control after the labels in front of it (an answer box after
+    // its question), and follows their captions when they change.
+    void nameAfter(std::vector<Label*> labels);
     void setMouseCursor(const QCursor& cursor);
     void setFocus();
 
@@ -69,11 +75,17 @@ class Control {
     Font font_;
 
   private:
+    friend class Label;
+    void updateAccessibleName();
+
     std::string name_;
     Kind kind_;
     QWidget* widget_;
     double left_, top_, width_, height_;
     bool visible_, enabled_;
+    // Icons have no caption: their tooltip says what they do.
+    bool namedByToolTip_ = false;
+    std::vector<Label*> nameLabels_;
 };
 
 class Label : public Control {
@@ -89,7 +101,9 @@ class Label : public Control {
 
   private:
     void fit();
+    friend class Control;
     std::string caption_;
+    std::vector<Control*> names_; // controls that a screen reader names after this label
     bool autoSize_;
     bool rightAligned_ = false;
 };

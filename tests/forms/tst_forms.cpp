@@ -4,6 +4,7 @@
 #include "forms/form.h"
 #include "forms/runtime.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -21,6 +22,9 @@ constexpr ControlDesign Rijen[] = {
     {Kind::OptionButton, "optA", "fra", "a",                 120, 360, 735, 390, {}, {}, {}, Chosen},
     {Kind::OptionButton, "optB", "fra", "b",                 120, 840, 735, 390},
     {Kind::Image,   "img",       "", "",                     480, 7560, 630, 630, {}, {}, {}, Stretch, Align::Left, "Over TALVEN"},
+    {Kind::Button,  "cmdKnop",   "", "Juist ?",              6360, 5640, 1695, 735, {}, {}, {}, None, Align::Left, "tip"},
+    {Kind::Label,   "lblAantal", "", "2",                    1320, 5640, 180, 360},
+    {Kind::Label,   "lblStuks",  "", "stuks kosten :",       1560, 5640, 2160, 360},
 };
 // clang-format on
 
@@ -130,6 +134,34 @@ class TestForms : public QObject {
         QVERIFY(f.findChild<QLabel*>("lblAuto"));
         QVERIFY_THROWS_EXCEPTION(Fout, f.control("bestaatNiet"));
         QVERIFY_THROWS_EXCEPTION(Fout, f.button("txtVak"));
+    }
+
+    void screenReadersNameControlsByCaptionToolTipOrLabels() {
+        Form f(Venster, Rijen);
+        const auto naam = [&](const char* control) {
+            return QAccessible::queryAccessibleInterface(f.control(control).widget())
+                ->text(QAccessible::Name);
+        };
+        QCOMPARE(naam("img"), QString("Over TALVEN"));
+        QCOMPARE(naam("cmdKnop"), QString("Juist ?"));
+        QCOMPARE(naam("fra"), QString("kader"));
+        QCOMPARE(naam("optB"), QString("b"));
+        f.image("img").setToolTip("Info");
+        QCOMPARE(naam("img"), QString("Info"));
+        f.button("cmdKnop").setToolTip("anders");
+        QCOMPARE(naam("cmdKnop"), QString("Juist ?"));
+
+        // A box is named after the labels in front of it, and follows their captions.
+        TextBox& vak = f.textBox("txtVak");
+        vak.nameAfter({&f.label("lblAantal"), &f.label("lblStuks")});
+        QCOMPARE(naam("txtVak"), QString("2 stuks kosten"));
+        f.label("lblAantal").setCaption("12");
+        QCOMPARE(naam("txtVak"), QString("12 stuks kosten"));
+        vak.setToolTip("gebruik de KOMMA indien nodig");
+        QCOMPARE(naam("txtVak"), QString("12 stuks kosten"));
+        vak.nameAfter({&f.label("lblStuks")});
+        f.label("lblAantal").setCaption("3");
+        QCOMPARE(naam("txtVak"), QString("stuks kosten"));
     }
 
     void handlerFailureIsReportedAndStopsTheHandler() {
