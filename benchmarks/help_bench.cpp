@@ -38,18 +38,17 @@ void HelpTik(benchmark::State& state) {
     for (int i = 0; i < 300; ++i)
         venster.tmrVeld_Timer();
     QCoreApplication::processEvents();
+    const bool tonen = state.range(2) != 0;
     for (auto _ : state) {
         venster.tmrVeld_Timer();
         // The frame reaches the screen.
-        QCoreApplication::processEvents();
+        if (tonen) QCoreApplication::processEvents();
     }
 }
+// "tonen" 0 measures the handler alone, 1 also the repaint of the visible box.
 BENCHMARK(HelpTik)
-    ->ArgNames({"regels", "factor_x1000"})
-    ->Args({40, 1000})
-    ->Args({3000, 1000})
-    ->Args({40, 1875})
-    ->Args({3000, 1875})
+    ->ArgNames({"regels", "factor_x1000", "tonen"})
+    ->ArgsProduct({{40, 3000}, {1000, 1875}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 void HelpHerladen(benchmark::State& state) {
