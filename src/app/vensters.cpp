@@ -2,9 +2,11 @@
 
 #include "forms/form.h"
 #include "frmprijslab.h"
+#include "help/frmhelp.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 namespace prijslab {
@@ -22,7 +24,9 @@ double SchermFactor() {
 
 namespace {
 FrmPrijslab* hoofdvenster = nullptr;
-}
+// The help window opened last; earlier ones stay open on their own.
+QPointer<FrmHelp> laatsteHelp;
+} // namespace
 
 FrmPrijslab* HoofdVenster() {
     return hoofdvenster;
@@ -31,12 +35,23 @@ void ZetHoofdVenster(FrmPrijslab* venster) {
     hoofdvenster = venster;
 }
 
-// Empty steps: the information window, the music, help and the end window come with their own
+FrmHelp* LaatsteHelpvenster() {
+    return laatsteHelp.data();
+}
+
+void imgHelp_Click() {
+    // Every click opens one more window on top of the others. A help text that cannot be read
+    // fails here, before any window shows.
+    auto* venster = new FrmHelp(SchermFactor());
+    laatsteHelp = venster;
+    venster->showAsDesigned();
+}
+
+// Empty steps: the information window, the music and the end window come with their own
 // modules and take these places.
 void imgInfo_Click() {}
 void imgMuziek_Click() {}
 void imgMuziek2_Click() {}
-void imgHelp_Click() {}
 void LaadMuziekHost() {}
 void StartMuziek() {}
 void WisselMuziek() {}

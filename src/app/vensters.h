@@ -8,6 +8,7 @@
 namespace prijslab {
 
 class FrmPrijslab;
+class FrmHelp;
 
 // A design picture built into the program (logo, icons, faces, hand, background).
 QPixmap ontwerpBeeld(const std::string& naam);
@@ -26,7 +27,9 @@ void ZetHoofdVenster(FrmPrijslab* venster);
 void imgInfo_Click();
 void imgMuziek_Click();
 void imgMuziek2_Click();
+// Opens a new help window each time.
 void imgHelp_Click();
+FrmHelp* LaatsteHelpvenster();
 void imgSluiten_Click(FrmPrijslab& hoofdvenster);
 
 // The background music: the music host and its procedures.

@@ -121,6 +121,10 @@ std::string Tekstlezer::ReadLine() {
     return DecodeerTekst(VolgendeRegel());
 }
 
+bool Tekstlezer::AtEndOfStream() {
+    return !bestand_.is_open() || bestand_.peek() == std::ifstream::traits_type::eof();
+}
+
 void Tekstlezer::Close() {
     bestand_.close();
 }

@@ -34,6 +34,8 @@ class Tekstlezer {
     // Both throw DataFout past the end of the file, naming the missing line.
     void SkipLine();
     std::string ReadLine(); // without its line end (CR LF or LF), as UTF-8
+    // True once every line has been read; a last line without a line end still counts.
+    bool AtEndOfStream();
 
     void Close();
     long Regelnummer() const { return regelnummer_; } // the line read last; 0 before the first

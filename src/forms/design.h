@@ -18,7 +18,7 @@ struct Font {
     bool underline = false;
 };
 
-enum class Kind { Label, TextBox, Button, OptionButton, Frame, Image, Shape, Line };
+enum class Kind { Label, TextBox, Button, OptionButton, Frame, Image, Shape, Line, PictureBox };
 enum class Align { Left, Centre, Right };
 
 // Flags of a control row; combine with |.
@@ -33,6 +33,7 @@ enum Flag : unsigned {
     Chosen = 1u << 6,      // option button: chosen at design
     MultiLine = 1u << 7,   // text box: several lines with a vertical scroll bar, read-only
     WordWrap = 1u << 8,    // label: text wrapped within its width
+    AutoRedraw = 1u << 9,  // picture box: keeps its drawing
 };
 constexpr Flag operator|(Flag a, Flag b) {
     return Flag(unsigned(a) | unsigned(b));

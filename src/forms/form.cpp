@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "errors.h"
+#include "picturebox.h"
 
 #include <cmath>
 #include <QCloseEvent>
@@ -33,6 +34,8 @@ std::unique_ptr<Control> make(const ControlDesign& d, QWidget* parent) {
     case Kind::Shape:
     case Kind::Line:
         return std::make_unique<Shape>(d, parent);
+    case Kind::PictureBox:
+        return std::make_unique<PictureBox>(d, parent);
     }
     return nullptr;
 }

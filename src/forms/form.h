@@ -3,6 +3,7 @@
 // opens maximised fits its design area into the screen; other windows take the factor given.
 #include "controls.h"
 #include "errors.h"
+#include "picturebox.h"
 
 #include <map>
 #include <memory>
@@ -42,6 +43,7 @@ class Form : public QWidget {
     OptionButton& option(std::string_view name) const { return as<OptionButton>(name); }
     Frame& frame(std::string_view name) const { return as<Frame>(name); }
     Image& image(std::string_view name) const { return as<Image>(name); }
+    PictureBox& pictureBox(std::string_view name) const { return as<PictureBox>(name); }
 
     const Scale& scale() const { return scale_; }
     // Shows the window as its design says: maximised, centred or at its design position.

@@ -1,12 +1,15 @@
 // The main window driven through its controls and handlers, as a pupil and a teacher use it.
 #include "app/frmprijslab.h"
+#include "app/vensters.h"
 #include "drill/tekstbestand.h"
+#include "help/frmhelp.h"
 #include "venstertest.h"
 
 #include <memory>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -446,6 +449,36 @@ class TestFrmPrijslab : public QObject {
             QVERIFY2(t.find(melding.toStdString()) != std::string::npos, t.c_str());
             QVERIFY2(t.find("prijslab.txt") != std::string::npos, t.c_str());
         }
+    }
+
+    void helpIconOpensOneMoreWindowEachClick() {
+        open();
+        std::ofstream(map->pad() + "/Data/Help.txt", std::ios::binary) << "Uitleg\r\n";
+        venster->show();
+        QWidget* icoon = venster->image("imgHelp").widget();
+        QTest::mouseClick(icoon, Qt::LeftButton);
+        QPointer<FrmHelp> eerste = LaatsteHelpvenster();
+        QTest::mouseClick(icoon, Qt::LeftButton);
+        QPointer<FrmHelp> tweede = LaatsteHelpvenster();
+        QVERIFY(eerste && tweede && eerste != tweede);
+        QVERIFY(eerste->isVisible() && tweede->isVisible());
+        QCOMPARE(tweede->pos(), eerste->pos());
+        // Modeless: the main window goes on working meanwhile.
+        QTest::mouseClick(venster->image("imgInstellen").widget(), Qt::LeftButton);
+        QVERIFY(venster->frame("fraInstellen").visible());
+        delete eerste;
+        delete tweede;
+    }
+
+    void helpIconReportsAMissingHelpText() {
+        open();
+        std::string rapport;
+        forms::setErrorHandler([&](const std::string& t) { rapport = t; });
+        venster->show();
+        QTest::mouseClick(venster->image("imgHelp").widget(), Qt::LeftButton);
+        QVERIFY2(rapport.starts_with("Bestand: " + map->pad() + "/Data/Help.txt\n"),
+                 rapport.c_str());
+        QVERIFY(!LaatsteHelpvenster());
     }
 
   private:

@@ -2,6 +2,7 @@
 #include "forms/dialogs.h"
 #include "forms/errors.h"
 #include "forms/form.h"
+#include "forms/picturebox.h"
 #include "forms/runtime.h"
 
 #include <QAccessible>
@@ -199,6 +200,58 @@ class TestForms : public QObject {
         Random::setSource([] { return 0.5f; });
         QCOMPARE(Random::next(), 0.5f);
         Random::setSource({});
+    }
+
+    void pictureBoxDrawsInItsOwnScale() {
+        // 8415 x 4215 twips: a drawing area of 557 x 277 pixels inside the 2-pixel border.
+        constexpr ControlDesign rij{
+            Kind::PictureBox,    "pic",           "",        "",        0, 0, 8415, 4215,
+            {"Arial", 12, true}, {255, 255, 255}, {0, 0, 0}, AutoRedraw};
+        QWidget ouder;
+        PictureBox box(rij, &ouder), kopie(rij, &ouder);
+        QCOMPARE(box.scaleWidth(), 8355.0);
+        QCOMPARE(box.scaleHeight(), 4155.0);
+        box.setScaleMode(ScaleMode::Pixels);
+        QCOMPARE(box.scaleWidth(), 557.0);
+        QCOMPARE(box.drawing().size(), QSize(557, 277));
+
+        // A filled box between two corners, in twips, then in pixels.
+        box.setScaleMode(ScaleMode::Twips);
+        box.fillBox(150, 300, 1500, 150, {0, 0, 255});
+        box.setScaleMode(ScaleMode::Pixels);
+        box.fillBox(200, 100, 210, 120, {255, 0, 0});
+        const QImage& d = box.drawing();
+        QCOMPARE(d.pixel(10, 10), qRgb(0, 0, 255));
+        QCOMPARE(d.pixel(99, 19), qRgb(0, 0, 255));
+        QCOMPARE(d.pixel(100, 10), qRgb(0, 0, 0));
+        QCOMPARE(d.pixel(205, 110), qRgb(255, 0, 0));
+        QCOMPARE(d.pixel(210, 110), qRgb(0, 0, 0));
+
+        // Printing puts the text's top left at the print position, then moves to the next line.
+        box.setCurrentX(300);
+        box.setCurrentY(150);
+        box.print("H");
+        QCOMPARE(box.currentX(), 0.0);
+        QCOMPARE(box.currentY(), 150 + box.textHeight());
+        QRect inkt;
+        for (int y = 120; y < 200; ++y)
+            for (int x = 280; x < 340; ++x)
+                if (d.pixel(x, y) == qRgb(255, 255, 255)) inkt |= QRect(x, y, 1, 1);
+        QVERIFY2(inkt.left() >= 300 && inkt.left() <= 303 && inkt.top() >= 150 &&
+                     inkt.bottom() < 150 + box.textHeight(),
+                 qPrintable(QString("%1,%2 %3x%4")
+                                .arg(inkt.x())
+                                .arg(inkt.y())
+                                .arg(inkt.width())
+                                .arg(inkt.height())));
+        QVERIFY(std::abs(box.textWidth("HH") - 2 * box.textWidth("H")) < 0.01);
+
+        // The whole area goes over in one copy; a new background colour clears the drawing.
+        kopie.copyFrom(box);
+        QCOMPARE(kopie.drawing(), box.drawing());
+        box.setBackColor({0, 128, 0});
+        QCOMPARE(box.drawing().pixel(205, 110), qRgb(0, 128, 0));
+        QCOMPARE(kopie.drawing().pixel(205, 110), qRgb(255, 0, 0));
     }
 
     void crlfLinesJoinWithoutATrailingBreak() {

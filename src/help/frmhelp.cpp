@@ -1,0 +1,97 @@
+#include "frmhelp.h"
+
+#include "forms/runtime.h"
+#include "frmhelp_ontwerp.h"
+#include "helptekst.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace prijslab {
+
+std::string HelptekstPad() {
+    return forms::programFolder() + "/Data/Help.txt";
+}
+
+FrmHelp::FrmHelp(double factor)
+    : forms::Form(ontwerp::FrmHelp, ontwerp::FrmHelpOntwerp, factor),
+      tmrVeld_(std::make_unique<forms::Timer>(100, false)), picEinde_(pictureBox("picEinde")),
+      picBuffer_(pictureBox("picBuffer")), picBackBuffer_(pictureBox("picBackBuffer")) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    tmrVeld_->onTimer = [this] { tmrVeld_Timer(); };
+    button("cmdEinde").onClick = [this] { cmdEinde_Click(); };
+    Form_Load();
+}
+
+void FrmHelp::Form_Load() {
+    moveTo(3000, 2400);
+    picBuffer_.setScaleMode(forms::ScaleMode::Pixels);
+    picBuffer_.setForeColor(ontwerp::Wit);
+    picBuffer_.setBackColor(ontwerp::Zwart);
+    picBuffer_.setAutoRedraw(true);
+    picBuffer_.setVisible(false);
+    // A failure here leaves the lines and the offset of the pass before.
+    veld_.Laad(LeesHelptekst(HelptekstPad()), int(std::lround(picBuffer_.scaleHeight())));
+    TekenAchtergrond(picBackBuffer_);
+    tmrVeld_->setInterval(100);
+    tmrVeld_->setEnabled(true);
+    button("cmdEinde").setVisible(false);
+}
+
+void FrmHelp::TekenAchtergrond(forms::PictureBox& box) {
+    const int breedte = int(std::lround(box.scaleWidth()));
+    const int hoogte = int(std::lround(box.scaleHeight()));
+    if (hoogte <= 0) return;
+    // Boxes 6 units high, 5 apart, so each overlaps the next; the blue falls by 255 over the
+    // whole height, counted in single precision.
+    float blauw = 255;
+    const auto stap = static_cast<float>(-1275.0 / hoogte);
+    for (int y = 0; y <= hoogte; y += 5) {
+        const long b = std::clamp(std::lrint(blauw), 0L, 255L); // ties to even
+        box.fillBox(-1, y - 1, breedte, y + 5, {0, 0, static_cast<std::uint8_t>(b)});
+        blauw += stap;
+    }
+}
+
+void FrmHelp::DrukRegel(int i) {
+    const std::string& tekst = veld_.Helptekst(i);
+    const int y = veld_.Bovenkant(i);
+    picBuffer_.setCurrentY(y);
+    picBuffer_.setCurrentX(picBuffer_.scaleWidth() / 2 - picBuffer_.textWidth(tekst) / 2);
+    picBuffer_.setForeColor(Tekstkleur(y));
+    picBuffer_.print(tekst);
+}
+
+void FrmHelp::tmrVeld_Timer() {
+    picBuffer_.copyFrom(picBackBuffer_);
+    // Lines wholly outside the drawing area would leave no mark; the end of the pass is still
+    // looked at on every tick.
+    const auto [eerste, laatste] =
+        veld_.ZichtbareRegels(int(std::lround(picBuffer_.scaleHeight())), picBuffer_.textHeight());
+    for (int i = eerste; i <= laatste; ++i)
+        DrukRegel(i);
+    if (veld_.GangVoorbij()) HerstartGang();
+    picEinde_.copyFrom(picBuffer_);
+    picEinde_.refresh();
+    veld_.Schuif();
+}
+
+void FrmHelp::HerstartGang() {
+    tmrVeld_->setEnabled(false);
+    try {
+        Form_Load();
+    } catch (const std::exception& e) {
+        // The reload stops where it failed: the timer stays off, so the text stands still, and
+        // "Sluiten" below still lets the pupil close the window.
+        std::fprintf(stderr, "prijslab: %s\n", forms::errorText(e).c_str());
+    }
+    button("cmdEinde").setVisible(true);
+}
+
+void FrmHelp::cmdEinde_Click() {
+    tmrVeld_->setEnabled(false);
+    close();
+}
+
+} // namespace prijslab

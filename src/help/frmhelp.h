@@ -1,0 +1,39 @@
+#pragma once
+// The help window: the lines of the help text scroll slowly upwards over a blue gradient. Each
+// frame is composed out of sight in picBuffer from the gradient in picBackBuffer, then copied
+// to the visible picEinde in one go, so the scrolling does not flicker.
+#include "forms/form.h"
+#include "helpveld.h"
+
+#include <memory>
+
+namespace prijslab {
+
+// Where the help text lies: Data/Help.txt in the program's folder.
+std::string HelptekstPad();
+
+class FrmHelp : public forms::Form {
+  public:
+    // Loading reads the text, so a missing or faulty help text throws from here.
+    explicit FrmHelp(double factor = 1.0);
+
+    void Form_Load();
+    void TekenAchtergrond(forms::PictureBox& box);
+    void tmrVeld_Timer();
+    void cmdEinde_Click();
+
+    const Helpveld& Veld() const { return veld_; }
+    forms::Timer& tmrVeld() { return *tmrVeld_; }
+
+  private:
+    void DrukRegel(int i);
+    void HerstartGang();
+
+    Helpveld veld_;
+    std::unique_ptr<forms::Timer> tmrVeld_;
+    forms::PictureBox& picEinde_;
+    forms::PictureBox& picBuffer_;
+    forms::PictureBox& picBackBuffer_;
+};
+
+} // namespace prijslab
