@@ -6,11 +6,11 @@ files, byte for byte: nothing random is left unseeded and no time is stored.
 
     /usr/bin/python3 tools/maak_ontwerpbeelden.py [--mockup /tmp/mockup.png]
 
-The pictures are stretched into controls of the main window and the start-up
-window, which the program scales up on large screens, so most are drawn at
-three times their design size. Shapes are drawn four times larger still and
-reduced with a box filter, which gives clean anti-aliased edges without
-ringing.
+The pictures are stretched into controls of the program's windows, which the
+program scales up on large screens, so most are drawn at three times their
+design size (the logo at six, the end window's korting11.jpg at two). Shapes
+are drawn four times larger still and reduced with a box filter, which gives
+clean anti-aliased edges without ringing.
 """
 
 import argparse
@@ -60,17 +60,20 @@ def darker(colour, factor):
 
 
 class Canvas:
-    """An RGBA drawing surface addressed in output pixels, drawn SS times larger."""
+    """An RGBA drawing surface addressed in layout units, drawn SS times larger.
 
-    def __init__(self, width, height, background=(0, 0, 0, 0)):
-        self.width = width
-        self.height = height
-        self.image = Image.new("RGBA", (width * SS, height * SS), background)
+    The result has scale output pixels to a layout unit, so one layout can be
+    written out at a larger size."""
+
+    def __init__(self, width, height, background=(0, 0, 0, 0), scale=1):
+        self.width = width * scale
+        self.height = height * scale
+        self.k = SS * scale
+        self.image = Image.new("RGBA", (self.width * SS, self.height * SS), background)
         self.draw = ImageDraw.Draw(self.image)
 
-    @staticmethod
-    def _p(v):
-        return int(round(v * SS))
+    def _p(self, v):
+        return int(round(v * self.k))
 
     def _box(self, box):
         return [self._p(v) for v in box]
@@ -122,7 +125,7 @@ class Canvas:
     def text_size(self, text, size, font=FONT_BOLD):
         f = ImageFont.truetype(font, self._p(size))
         l, t, r, b = f.getbbox(text)
-        return (r - l) / SS, (b - t) / SS
+        return (r - l) / self.k, (b - t) / self.k
 
     def result(self):
         return self.image.resize((self.width, self.height), Image.Resampling.BOX)
@@ -404,8 +407,10 @@ def owl(c, cx, base):
 
 
 def logo():
+    # Laid out at three times the design size and written at twice that: the windows show
+    # the logo about twice its design size on a large screen, and it stays sharp there.
     w, h = 651, 435
-    c = Canvas(w, h)
+    c = Canvas(w, h, scale=2)
     c.rrect((6, 10, w - 6, h - 4), 44, fill=(190, 204, 232))
     c.rrect((6, 6, w - 6, h - 10), 44, fill=WHITE)
     c.rrect((6, 6, w - 6, h - 10), 44, outline=(150, 172, 220), width=5)
@@ -429,6 +434,92 @@ def logo():
     c.text((472, 286), "educatieve", 40, BLUE_D)
     c.text((472, 330), "software", 40, BLUE_D)
     return c.result()
+
+
+# --- end window picture ------------------------------------------------------------
+
+EINDE_W, EINDE_H = 305, 361  # imgEinde: 4575 x 5415 twips
+
+
+def star_points(cx, cy, r_out, r_in, points, phase=-math.pi / 2):
+    pts = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = phase + math.pi * i / points
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def price_label(text):
+    """A yellow price tag with its hole on the left and the text on it, not rotated."""
+    c = Canvas(140, 72, scale=2)
+    body = [(26, 5), (136, 5), (136, 67), (26, 67), (4, 36)]
+    c.polygon([(x, y + 3) for x, y in body], fill=YELLOW_D)
+    c.polygon(body, fill=YELLOW, outline=YELLOW_D, width=3.5)
+    c.circle(20, 36, 6, fill=(255, 236, 200))
+    c.circle(20, 36, 6, outline=YELLOW_D, width=2.5)
+    c.text((84, 37), text, 32, RED, outline=RED_D, outline_width=1.5)
+    return c.result()
+
+
+def korting11():
+    """Shopping with a discount: a bag with a price tag, a percent star and coins."""
+    k = 2  # written at twice the design size: the end window scales it up
+    w, h = EINDE_W * k, EINDE_H * k
+    ground = Image.new("RGB", (w, h))
+    top, bottom = (255, 247, 214), (255, 214, 170)
+    ground.frombytes(b"".join(bytes(mix(top, bottom, y / (h - 1))) * w for y in range(h)))
+
+    c = Canvas(EINDE_W, EINDE_H, scale=k)
+    rng = random.Random(11)
+    confetti = [RED, ORANGE, GREEN, BLUE, PURPLE, PINK, TEAL]
+    for _ in range(46):
+        x, y = rng.uniform(6, EINDE_W - 6), rng.uniform(6, EINDE_H - 6)
+        col = rng.choice(confetti)
+        if rng.random() < 0.5:
+            c.circle(x, y, rng.uniform(2.5, 4.5), fill=col)
+        else:
+            a = rng.uniform(0, math.pi)
+            dx, dy = 6 * math.cos(a), 6 * math.sin(a)
+            c.stroke([(x - dx, y - dy), (x + dx, y + dy)], col, 3.5)
+
+    # the shopping bag with its handles
+    for hx in (0, 12):
+        c.arc((70 + hx, 96, 146 + hx, 176), 180, 360, PINK_D, 9)
+    c.rrect((30, 152, 198, 338), 16, fill=PINK_D)
+    c.rrect((30, 146, 198, 330), 16, fill=PINK)
+    c.rrect((30, 146, 198, 170), 12, fill=(246, 108, 170))
+    c.rrect((30, 146, 198, 330), 16, outline=PINK_D, width=4)
+    c.text((110, 232), "KORTING", 25, WHITE, outline=PINK_D, outline_width=2)
+    c.rrect((60, 256, 168, 262), 3, fill=(250, 170, 205))
+    c.text((114, 290), "PRIJSLAB", 19, YELLOW, outline=PINK_D, outline_width=1.5)
+
+    # the percent star at the top left
+    star = star_points(60, 60, 52, 40, 14)
+    c.polygon([(x, y + 4) for x, y in star], fill=RED_D)
+    c.polygon(star, fill=RED, outline=RED_D, width=3)
+    c.circle(60, 60, 33, fill=(255, 92, 80))
+    c.text((60, 62), "%", 46, WHITE, outline=RED_D, outline_width=2)
+
+    # coins at the bottom right
+    for cx, cy in ((262, 314), (240, 334), (280, 338)):
+        c.circle(cx, cy + 3, 19, fill=YELLOW_D)
+        c.circle(cx, cy, 19, fill=YELLOW)
+        c.circle(cx, cy, 19, outline=YELLOW_D, width=3)
+        c.text((cx, cy + 1), "\u20ac", 23, YELLOW_D)
+
+    # the price tag hangs by a string from the right handle, tilted
+    angle = 24
+    tag = price_label("-25%").rotate(-angle, resample=Image.Resampling.BICUBIC, expand=True)
+    tx, ty = 146, 156
+    t = math.radians(angle)
+    cx, cy = tx + tag.width / (2 * k), ty + tag.height / (2 * k)
+    hole = (cx - 50 * math.cos(t), cy - 50 * math.sin(t))
+    c.stroke([(154, 138), hole], INK, 2.5)
+    picture = c.result()
+    picture.alpha_composite(tag, (int(tx * k), int(ty * k)))
+    ground.paste(picture, (0, 0), picture)
+    return ground
 
 
 # --- main window background -----------------------------------------------------
@@ -756,10 +847,14 @@ def main():
     pictures["fout.png"] = face(False)
     pictures["achtergrond.gif"] = achtergrond()
     pictures["rekenmachine.gif"] = rekenmachine()
+    pictures["korting11.jpg"] = korting11()
 
     BEELD.mkdir(parents=True, exist_ok=True)
     for name, img in pictures.items():
-        img.save(BEELD / name)
+        if name.endswith(".jpg"):
+            img.save(BEELD / name, quality=92, optimize=True)
+        else:
+            img.save(BEELD / name)
         print(f"{name}: {img.width} x {img.height}")
     print(f"hand.png hot spot: {HAND_HOTSPOT}")
     if args.mockup:

@@ -1,10 +1,12 @@
 #include "vensters.h"
 
+#include "algemeen.h"
 #include "forms/form.h"
 #include "frmprijslab.h"
 #include "help/frmhelp.h"
+#include "screens/frmeinde.h"
+#include "screens/frmgebruik.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -47,20 +49,30 @@ void imgHelp_Click() {
     venster->showAsDesigned();
 }
 
-// Empty steps: the information window, the music and the end window come with their own
-// modules and take these places.
-void imgInfo_Click() {}
+// Empty steps: the music comes with its own module and takes these places.
 void imgMuziek_Click() {}
 void imgMuziek2_Click() {}
 void LaadMuziekHost() {}
 void StartMuziek() {}
 void WisselMuziek() {}
 
+void imgInfo_Click() {
+    // The main window is hidden, not closed: it keeps its series until the agreement is
+    // accepted. Every visit gets a fresh information window.
+    FrmPrijslab* hoofdvenster = HoofdVenster();
+    if (!hoofdvenster) return;
+    auto* info =
+        new FrmGebruik(*hoofdvenster, ontwerpBeeld("logo.png"), ontwerpBeeld("hand.png"), HandPunt);
+    info->showAsDesigned();
+    hoofdvenster->hide();
+}
+
 void imgSluiten_Click(FrmPrijslab& venster) {
-    // Until the end window exists, the close icon ends the program straight away.
-    venster.hide();
-    ZetHoofdVenster(nullptr);
-    QApplication::quit();
+    // The end window comes first: a missing picture is reported while the series is still there.
+    auto* einde = new FrmEinde(Gebruikersnaam, ontwerpBeeld("achtergrond.gif"));
+    einde->showAsDesigned();
+    if (HoofdVenster() == &venster) ZetHoofdVenster(nullptr);
+    venster.close();
 }
 
 } // namespace prijslab

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QValidator>
 
 namespace forms {
@@ -247,13 +248,17 @@ void Label::fit() {
 
 void Label::applyScale(const Scale& s) {
     Control::applyScale(s);
+    QRect g = label()->geometry();
     if (autoSize_) {
         // At other sizes hinting may widen the text by a pixel; never cut it off.
         const double need = QFontMetricsF(label()->font()).horizontalAdvance(label()->text());
-        QRect g = label()->geometry();
         if (g.width() < std::ceil(need)) g.setWidth(int(std::ceil(need)));
-        label()->setGeometry(g);
+    } else if (const int need = label()->heightForWidth(g.width()); need > g.height()) {
+        // Wrapped lines may take a few pixels more than the design allowed: the last one
+        // stays whole.
+        g.setHeight(need);
     }
+    label()->setGeometry(g);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -313,12 +318,44 @@ void TextBox::setMaxLength(int characters) {
 // ---------------------------------------------------------------------------------------------
 
 Button::Button(const ControlDesign& d, QWidget* parent)
-    : Control(d, new QPushButton(q(d.caption), parent)) {
+    : Control(d, new QPushButton(q(d.caption), parent)), caption_(d.caption) {
     setColours(widget(), d.fore, d.back, false);
     auto* b = static_cast<QPushButton*>(widget());
     QObject::connect(b, &QPushButton::clicked, b, [this] {
         if (onClick) guarded(onClick);
     });
+}
+
+namespace {
+// The caption's lines: words go on a line while it fits the width. "&" marks the access key
+// and takes no room ("&&" is one "&").
+QString wrapCaption(const QString& caption, const QFontMetricsF& m, double width) {
+    auto room = [&](QString t) {
+        return m.horizontalAdvance(t.replace(QLatin1String("&&"), QLatin1String("\x01"))
+                                       .remove(QLatin1Char('&'))
+                                       .replace(QLatin1Char('\x01'), QLatin1Char('&')));
+    };
+    QString lines, line;
+    for (const QString& word : caption.split(QLatin1Char(' '))) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && room(longer) > width) {
+            lines += line + QLatin1Char('\n');
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return lines + line;
+}
+} // namespace
+
+void Button::applyScale(const Scale& s) {
+    Control::applyScale(s);
+    auto* b = static_cast<QPushButton*>(widget());
+    const QStyle* st = b->style();
+    const int rand = st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                     2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    b->setText(wrapCaption(q(caption_), QFontMetricsF(b->font()), b->width() - rand));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -432,6 +469,8 @@ void Shape::applyScale(const Scale& s) {
 // ---------------------------------------------------------------------------------------------
 
 Timer::Timer(int intervalMs, bool enabled) {
+    // The designs give exact intervals: a coarse timer could fire up to 5 % early.
+    timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(intervalMs);
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
         if (onTimer) guarded(onTimer);

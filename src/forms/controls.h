@@ -130,6 +130,11 @@ class TextBox : public Control {
 class Button : public Control {
   public:
     Button(const ControlDesign& d, QWidget* parent);
+    // A caption wider than the button is broken into lines at its spaces.
+    void applyScale(const Scale& s) override;
+
+  private:
+    std::string caption_;
 };
 
 class OptionButton : public Control {
