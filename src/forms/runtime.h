@@ -1,5 +1,6 @@
 #pragma once
 // Paths, pictures and random numbers, as the program's windows expect them of their runtime.
+#include <cstddef>
 #include <functional>
 #include <QCursor>
 #include <QPixmap>
@@ -16,7 +17,10 @@ void setProgramFolder(std::string folder);
 // Paths in data files and designs may use "\" as separator (written on Windows); here it is "/".
 std::string nativePath(std::string path);
 
-// Loads a picture (GIF, JPEG, PNG, BMP); a missing file or one that is no picture is a Fout.
+// Loads a picture (GIF, JPEG, PNG, BMP) from a regular file of at most MaxPictureBytes; a
+// missing file, anything else than a regular file, or one that is no picture is a Fout with a
+// Dutch reason that names the file.
+inline constexpr std::size_t MaxPictureBytes = 64 * 1024 * 1024;
 QPixmap loadPicture(const std::string& path);
 
 // A mouse cursor made from a picture, with its hot spot in the picture's pixels.
