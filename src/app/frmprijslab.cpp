@@ -32,14 +32,15 @@ constexpr const char* BonusLabels[] = {"lblVraag4", "lblVraag5", "lblVraag7", "l
                                        "lblZin11",  "lblZin12",  "lblZin13",  "lblZin14"};
 
 // A series refuses a broken table when it starts, before the pupil has done anything: every line
-// it can reach is read with the rules of LaadOefening, its picture included.
+// it can reach is read with the rules of LaadOefening. Pictures are checked up to their header;
+// decoding all forty would hold every restart for a noticeable moment.
 void ControleerTabel(const std::string& datapad) {
     const std::vector<Oefening> tabel = LeesTabel(datapad);
     for (std::size_t i = 0; i < tabel.size(); ++i) {
         const std::string pad = AfbeeldingPad(tabel[i].Afbeelding(), forms::currentDirectory());
         if (pad.empty()) continue;
         try {
-            forms::loadPicture(pad);
+            forms::checkPicture(pad);
         } catch (const forms::Fout& f) {
             throw forms::Fout(f.wat() + "\nAfbeelding: " + pad, datapad, long(i + 1));
         }

@@ -48,32 +48,52 @@ std::string nativePath(std::string path) {
     return path;
 }
 
-QPixmap loadPicture(const std::string& path) {
-    const std::string p = nativePath(path);
-    // Read through the one opener of data files, so that a pipe or a device named as a picture is
-    // an error, never a hang.
-    std::string bytes;
+namespace {
+
+// Read through the one opener of data files, so that a pipe or a device named as a picture is an
+// error, never a hang.
+std::string pictureBytes(const std::string& p) {
     try {
-        bytes = prijslab::LeesGewoonBestand(p, MaxPictureBytes);
+        return prijslab::LeesGewoonBestand(p, MaxPictureBytes);
     } catch (const prijslab::DataFout& f) {
         throw Fout(f.wat(), p);
     }
+}
+
+// Qt's own reasons are English: the teacher reads a Dutch one.
+const char* reasonFor(QImageReader::ImageReaderError error) {
+    if (error == QImageReader::UnsupportedFormatError)
+        return "Het bestand is geen GIF-, JPEG-, PNG- of BMP-afbeelding.";
+    if (error == QImageReader::InvalidDataError)
+        return "De afbeelding is beschadigd of onvolledig.";
+    return "Het bestand is geen afbeelding die gelezen kan worden.";
+}
+
+} // namespace
+
+QPixmap loadPicture(const std::string& path) {
+    const std::string p = nativePath(path);
+    const std::string bytes = pictureBytes(p);
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     QImage image = reader.read();
-    if (image.isNull()) {
-        // Qt's own reasons are English: the teacher reads a Dutch one.
-        const char* reason = "Het bestand is geen afbeelding die gelezen kan worden.";
-        if (reader.error() == QImageReader::UnsupportedFormatError)
-            reason = "Het bestand is geen GIF-, JPEG-, PNG- of BMP-afbeelding.";
-        else if (reader.error() == QImageReader::InvalidDataError)
-            reason = "De afbeelding is beschadigd of onvolledig.";
-        throw Fout(reason, p);
-    }
+    if (image.isNull()) throw Fout(reasonFor(reader.error()), p);
     return QPixmap::fromImage(image);
+}
+
+void checkPicture(const std::string& path) {
+    const std::string p = nativePath(path);
+    const std::string bytes = pictureBytes(p);
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!reader.canRead()) throw Fout(reasonFor(reader.error()), p);
+    if (reader.supportsOption(QImageIOHandler::Size) && !reader.size().isValid())
+        throw Fout(reasonFor(QImageReader::InvalidDataError), p);
 }
 
 QCursor cursorFromPicture(const QPixmap& picture, QPoint hotSpot) {

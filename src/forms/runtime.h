@@ -22,6 +22,9 @@ std::string nativePath(std::string path);
 // Dutch reason that names the file.
 inline constexpr std::size_t MaxPictureBytes = 64 * 1024 * 1024;
 QPixmap loadPicture(const std::string& path);
+// The same checks without decoding the picture: the file, its kind and its size as its header
+// states them. Fast enough for every picture of a table at once.
+void checkPicture(const std::string& path);
 
 // A mouse cursor made from a picture, with its hot spot in the picture's pixels.
 QCursor cursorFromPicture(const QPixmap& picture, QPoint hotSpot);
