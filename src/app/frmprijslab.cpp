@@ -42,7 +42,7 @@ void ControleerTabel(const std::string& datapad) {
         try {
             forms::checkPicture(pad);
         } catch (const forms::Fout& f) {
-            throw forms::Fout(f.wat() + "\nAfbeelding: " + pad, datapad, long(i + 1));
+            throw forms::Fout("Afbeelding: " + pad + "\n" + f.wat(), datapad, long(i + 1));
         }
     }
 }
@@ -260,7 +260,7 @@ void FrmPrijslab::LaadOefening() {
     try {
         image("imgVoorwerp").setPicture(pad.empty() ? QPixmap() : forms::loadPicture(pad));
     } catch (const forms::Fout& f) {
-        throw forms::Fout(f.wat() + "\nAfbeelding: " + pad, datapad_, reeks_.Regel);
+        throw forms::Fout("Afbeelding: " + pad + "\n" + f.wat(), datapad_, reeks_.Regel);
     }
     const char* vakken[] = {"txtVraag1", "txtVraag2", "txtVraag3",
                             "txtVraag4", "txtVraag5", "txtVraag6"};

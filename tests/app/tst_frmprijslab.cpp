@@ -460,7 +460,8 @@ class TestFrmPrijslab : public QObject {
             << QByteArray() << "nul" << QStringList{"prijslab.txt", "apparaat"};
         QTest::newRow("geen afbeelding")
             << tabel(40, 1, "Beeld\\weg.png|Artikel|80|79|25|2|10") << ""
-            << QStringList{"prijslab.txt, regel 1", "Beeld/weg.png", "bestaat niet"};
+            << QStringList{"prijslab.txt, regel 1",
+                           "Afbeelding: ", "Beeld/weg.png\nHet bestand bestaat niet."};
         QTest::newRow("afbeelding op regel 30 ontbreekt")
             << tabel(40, 30, "Beeld/weg.png|Artikel|80|79|25|2|10") << ""
             << QStringList{"prijslab.txt, regel 30", "Beeld/weg.png"};
