@@ -31,6 +31,22 @@ constexpr const char* BonusLabels[] = {"lblVraag4", "lblVraag5", "lblVraag7", "l
                                        "lblZin6",   "lblZin7",   "lblZin8",   "lblZin9", "lblZin10",
                                        "lblZin11",  "lblZin12",  "lblZin13",  "lblZin14"};
 
+// A series refuses a broken table when it starts, before the pupil has done anything: every line
+// it can reach is read with the rules of LaadOefening. Pictures are checked up to their header;
+// decoding all forty would hold every restart for a noticeable moment.
+void ControleerTabel(const std::string& datapad) {
+    const std::vector<Oefening> tabel = LeesTabel(datapad);
+    for (std::size_t i = 0; i < tabel.size(); ++i) {
+        const std::string pad = AfbeeldingPad(tabel[i].Afbeelding(), forms::currentDirectory());
+        if (pad.empty()) continue;
+        try {
+            forms::checkPicture(pad);
+        } catch (const forms::Fout& f) {
+            throw forms::Fout("Afbeelding: " + pad + "\n" + f.wat(), datapad, long(i + 1));
+        }
+    }
+}
+
 } // namespace
 
 FrmPrijslab::FrmPrijslab() : forms::Form(ontwerp::FrmPrijslab, ontwerpMetRekenmachine()) {
@@ -141,6 +157,7 @@ void FrmPrijslab::Form_Load() {
     geluidFout_ = LaadGeluid("fout.wav", forms::programFolder());
     VerbergKnoppen();
     KiesStartregel();
+    ControleerTabel(datapad_);
     LaadOefening();
 }
 
@@ -249,7 +266,7 @@ void FrmPrijslab::LaadOefening() {
     try {
         image("imgVoorwerp").setPicture(pad.empty() ? QPixmap() : forms::loadPicture(pad));
     } catch (const forms::Fout& f) {
-        throw forms::Fout(f.wat() + "\nAfbeelding: " + pad, datapad_, reeks_.Regel);
+        throw forms::Fout("Afbeelding: " + pad + "\n" + f.wat(), datapad_, reeks_.Regel);
     }
     const char* vakken[] = {"txtVraag1", "txtVraag2", "txtVraag3",
                             "txtVraag4", "txtVraag5", "txtVraag6"};

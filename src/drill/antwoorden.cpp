@@ -1,8 +1,10 @@
 #include "antwoorden.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "getallen.h"
+#include "tekstbestand.h"
 
 namespace prijslab {
 
@@ -28,6 +30,26 @@ Antwoorden BerekenAntwoorden(std::string_view prijs, std::string_view kortingsbo
 
 std::string_view GetoondePrijs(const Oefening& oefening, std::int16_t niveau) {
     return niveau == 1 ? oefening.PrijsMakkelijk() : oefening.PrijsMoeilijk();
+}
+
+std::vector<Oefening> LeesTabel(const std::string& datapad) {
+    Tekstlezer lezer = Tekstlezer::OpenTextFile(datapad);
+    std::vector<Oefening> tabel;
+    for (std::int32_t regel = 1; regel <= kAantalRegels; ++regel) {
+        Oefening oefening = MaakOefening(lezer.ReadLine(), datapad, regel);
+        for (std::int16_t niveau : {1, 2}) {
+            try {
+                BerekenAntwoorden(GetoondePrijs(oefening, niveau), oefening.Kortingsbon(),
+                                  oefening.Aantal(), oefening.ExtraKorting());
+            } catch (const std::overflow_error& e) {
+                throw DataFout(std::string(e.what()) + " Een getal van deze oefening past niet.",
+                               datapad, regel);
+            }
+        }
+        tabel.push_back(std::move(oefening));
+    }
+    lezer.Close();
+    return tabel;
 }
 
 } // namespace prijslab

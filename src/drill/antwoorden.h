@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "oefening.h"
 
@@ -22,5 +23,11 @@ Antwoorden BerekenAntwoorden(std::string_view prijs, std::string_view kortingsbo
 
 // The price the question shows: PrijsMakkelijk at level 1, PrijsMoeilijk otherwise.
 std::string_view GetoondePrijs(const Oefening& oefening, std::int16_t niveau);
+
+// Lines 1 to 40 of the table at datapad, each read as an exercise is read, with its answers
+// computed at both levels. The first problem (table missing or too short, a line too long or with
+// too few fields, a number too large) throws DataFout naming the file and the line, so that a
+// series can refuse a broken table before the pupil has done anything.
+std::vector<Oefening> LeesTabel(const std::string& datapad);
 
 } // namespace prijslab

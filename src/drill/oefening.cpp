@@ -7,18 +7,19 @@
 
 namespace prijslab {
 
-std::vector<std::string> SplitsRegel(std::string_view regel) {
+std::vector<std::string> SplitsRegel(std::string_view regel, std::size_t hoogstens) {
     std::vector<std::string> velden;
-    for (;;) {
+    while (velden.size() < hoogstens) {
         const std::size_t bar = regel.find('|');
         velden.emplace_back(regel.substr(0, bar));
         if (bar == std::string_view::npos) return velden;
         regel.remove_prefix(bar + 1);
     }
+    return velden;
 }
 
 Oefening MaakOefening(std::string_view tekst, const std::string& bestand, long regel) {
-    Oefening oefening{SplitsRegel(tekst)};
+    Oefening oefening{SplitsRegel(tekst, kAantalVelden)};
     const std::size_t n = oefening.velden.size();
     if (n < kAantalVelden) {
         const std::string nodig = "er zijn er 7 nodig, gescheiden door |.";

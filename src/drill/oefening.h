@@ -9,8 +9,8 @@
 
 namespace prijslab {
 
-// The fields of one table line, as they stand there (no trimming). Lines may hold more than the
-// seven fields the program uses; the rest is ignored.
+// The seven fields of one table line, as they stand there (no trimming). Lines may hold more
+// fields; the rest is ignored.
 struct Oefening {
     std::vector<std::string> velden;
 
@@ -26,8 +26,10 @@ struct Oefening {
 inline constexpr std::size_t kAantalVelden = 7;
 inline constexpr std::int32_t kAantalRegels = 40; // a series uses lines 1 to 40 of the table
 
-// Split at every "|": two bars in a row give an empty field, an empty line one empty field.
-std::vector<std::string> SplitsRegel(std::string_view regel);
+// The first `hoogstens` fields of a line split at every "|" (what follows them is not split, so
+// a line of bars costs no more than seven fields): two bars in a row give an empty field, an
+// empty line one empty field.
+std::vector<std::string> SplitsRegel(std::string_view regel, std::size_t hoogstens);
 
 // The exercise in one line of text; fewer than seven fields throws DataFout naming the line.
 Oefening MaakOefening(std::string_view tekst, const std::string& bestand, long regel);

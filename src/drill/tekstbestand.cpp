@@ -1,18 +1,11 @@
 #include "tekstbestand.h"
 
 #include <array>
-#include <filesystem>
-#include <system_error>
+#include <cstdio>
 
 namespace prijslab {
 
 namespace {
-
-std::string Kop(const std::string& bestand, long regel) {
-    std::string kop = "Bestand: " + bestand;
-    if (regel != 0) kop += ", regel " + std::to_string(regel);
-    return kop;
-}
 
 // Length of the UTF-8 sequence at the start of s, or 0 when it is not a valid one (overlong
 // forms, surrogates and values above U+10FFFF count as invalid).
@@ -61,10 +54,6 @@ constexpr std::array<char16_t, 32> kWindows1252 = {
 
 } // namespace
 
-DataFout::DataFout(std::string wat, std::string bestand, long regel)
-    : std::runtime_error(Kop(bestand, regel) + "\n" + wat), wat_(std::move(wat)),
-      bestand_(std::move(bestand)), regel_(regel) {}
-
 std::string DecodeerTekst(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     bool geldig = true;
@@ -86,18 +75,16 @@ std::string DecodeerTekst(std::string_view bytes) {
 
 Tekstlezer Tekstlezer::OpenTextFile(const std::string& pad) {
     Tekstlezer lezer(pad);
-    std::error_code fout;
-    // A folder opens as a stream on Linux but cannot be read.
-    if (!std::filesystem::is_directory(pad, fout)) lezer.bestand_.open(pad, std::ios::binary);
-    if (!lezer.bestand_.is_open())
-        throw DataFout("Het bestand bestaat niet of kan niet gelezen worden.", pad);
+    lezer.bestand_ = GewoonBestand::Open(pad);
     return lezer;
 }
 
 std::string Tekstlezer::VolgendeRegel() {
-    if (!bestand_.is_open()) throw DataFout("Het bestand is niet (meer) geopend.", pad_);
-    std::string regel;
-    if (!std::getline(bestand_, regel)) {
+    if (!bestand_) throw DataFout("Het bestand is niet (meer) geopend.", pad_);
+    std::FILE* f = bestand_.get();
+    int c = getc_unlocked(f);
+    if (c == EOF) {
+        if (std::ferror(f)) throw DataFout("Het bestand kan niet gelezen worden.", pad_);
         const long ontbreekt = regelnummer_ + 1;
         std::string wat = "Het bestand heeft geen regel " + std::to_string(ontbreekt) + ": ";
         if (regelnummer_ == 0)
@@ -108,7 +95,22 @@ std::string Tekstlezer::VolgendeRegel() {
             wat += "het heeft maar " + std::to_string(regelnummer_) + " regels.";
         throw DataFout(wat, pad_, ontbreekt);
     }
-    if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+    std::string regel;
+    for (; c != EOF && c != '\n' && c != '\r'; c = getc_unlocked(f)) {
+        if (regel.size() == kMaxRegelLengte) {
+            // Reading on to the line's end could take as long as the file is big.
+            bestand_.Close();
+            throw DataFout("De regel is langer dan " + std::to_string(kMaxRegelLengte) +
+                               " tekens; zo lang is geen regel van dit bestand.",
+                           pad_, regelnummer_ + 1);
+        }
+        regel += char(c);
+    }
+    if (c == '\r') {
+        const int volgende = getc_unlocked(f);
+        if (volgende != '\n' && volgende != EOF) std::ungetc(volgende, f);
+    }
+    if (std::ferror(f)) throw DataFout("Het bestand kan niet gelezen worden.", pad_);
     ++regelnummer_;
     return regel;
 }
@@ -122,11 +124,16 @@ std::string Tekstlezer::ReadLine() {
 }
 
 bool Tekstlezer::AtEndOfStream() {
-    return !bestand_.is_open() || bestand_.peek() == std::ifstream::traits_type::eof();
+    if (!bestand_) return true;
+    std::FILE* f = bestand_.get();
+    const int c = getc_unlocked(f);
+    if (c == EOF) return true;
+    std::ungetc(c, f);
+    return false;
 }
 
 void Tekstlezer::Close() {
-    bestand_.close();
+    bestand_.Close();
 }
 
 } // namespace prijslab

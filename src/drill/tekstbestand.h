@@ -1,26 +1,17 @@
 #pragma once
 // Reading the teachers' text files line by line, the way the exercise table is read: open, skip
 // lines, read a line, close. Tables may be written on Windows (Windows-1252, CR LF) or as UTF-8.
-#include <fstream>
-#include <stdexcept>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "bestand/bestand.h"
+
 namespace prijslab {
 
-// A fault in a data file, told so that a teacher can find it: which file, which line, what.
-class DataFout : public std::runtime_error {
-  public:
-    DataFout(std::string wat, std::string bestand, long regel = 0);
-    const std::string& wat() const { return wat_; }
-    const std::string& bestand() const { return bestand_; }
-    long regel() const { return regel_; } // 0 when the fault is not in one line
-
-  private:
-    std::string wat_;
-    std::string bestand_;
-    long regel_;
-};
+// No line of a teacher's file comes near this; a longer one is refused, so that a broken file
+// cannot fill the memory.
+inline constexpr std::size_t kMaxRegelLengte = 100000;
 
 // Text as UTF-8: valid UTF-8 stays as it is (without a leading byte order mark), anything else is
 // read as Windows-1252.
@@ -28,16 +19,19 @@ std::string DecodeerTekst(std::string_view bytes);
 
 class Tekstlezer {
   public:
-    // A missing or unreadable file throws DataFout.
+    // Only a regular file opens; anything else, or a missing or unreadable file, throws DataFout.
     static Tekstlezer OpenTextFile(const std::string& pad);
 
-    // Both throw DataFout past the end of the file, naming the missing line.
+    // Both throw DataFout past the end of the file, naming the missing line, and for a line
+    // longer than kMaxRegelLengte bytes, naming that line; the reader is closed after the latter.
+    // A line ends with CR LF, LF or CR alone (old Mac files).
     void SkipLine();
-    std::string ReadLine(); // without its line end (CR LF or LF), as UTF-8
+    std::string ReadLine(); // without its line end, as UTF-8
     // True once every line has been read; a last line without a line end still counts.
     bool AtEndOfStream();
 
     void Close();
+    bool IsOpen() const { return bool(bestand_); }
     long Regelnummer() const { return regelnummer_; } // the line read last; 0 before the first
     const std::string& Pad() const { return pad_; }
 
@@ -46,7 +40,7 @@ class Tekstlezer {
     std::string VolgendeRegel();
 
     std::string pad_;
-    std::ifstream bestand_;
+    GewoonBestand bestand_;
     long regelnummer_ = 0;
 };
 

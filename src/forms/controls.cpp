@@ -3,6 +3,7 @@
 #include "errors.h"
 
 #include <cmath>
+#include <limits>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -284,6 +285,8 @@ TextBox::TextBox(const ControlDesign& d, QWidget* parent)
     } else {
         line_ = static_cast<QLineEdit*>(widget());
         line_->setAlignment(qtAlign(d.align));
+        // MaxLength is the validator's; the box itself holds a whole field of any length.
+        line_->setMaxLength(std::numeric_limits<int>::max());
         line_->setText(q(d.caption));
         validator_ = new MaxLengthValidator(line_, maxLength_);
         line_->setValidator(validator_);

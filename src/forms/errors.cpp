@@ -2,8 +2,11 @@
 
 #include "dialogs.h"
 
+#include "bestand/bestand.h"
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace forms {
 
@@ -26,6 +29,9 @@ Fout::Fout(std::string wat, std::string bestand, long regel)
       bestand_(std::move(bestand)), regel_(regel) {}
 
 std::string errorText(const std::exception& e) {
+    // The standard library's file errors are English and may lack the file: say it in Dutch.
+    if (const auto* f = dynamic_cast<const std::filesystem::filesystem_error*>(&e))
+        return compose(prijslab::Foutreden(f->code().value()), f->path1().string(), 0);
     // The program's own failures (of data files and pictures) say in Dutch what is wrong.
     if (dynamic_cast<const std::runtime_error*>(&e)) return e.what();
     if (dynamic_cast<const std::bad_alloc*>(&e)) return "Er is niet genoeg geheugen.";

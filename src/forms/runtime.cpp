@@ -2,9 +2,12 @@
 
 #include "errors.h"
 
+#include "bestand/bestand.h"
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <random>
@@ -33,7 +36,8 @@ std::string programFolder() {
 std::string currentDirectory() {
     std::error_code ec;
     std::string dir = std::filesystem::current_path(ec).string();
-    if (ec) throw Fout("De huidige map kan niet gelezen worden: " + ec.message());
+    if (ec)
+        throw Fout("De huidige map kan niet gelezen worden. " + prijslab::Foutreden(ec.value()));
     while (dir.size() > 1 && dir.back() == '/')
         dir.pop_back();
     return dir;
@@ -44,17 +48,52 @@ std::string nativePath(std::string path) {
     return path;
 }
 
+namespace {
+
+// Read through the one opener of data files, so that a pipe or a device named as a picture is an
+// error, never a hang.
+std::string pictureBytes(const std::string& p) {
+    try {
+        return prijslab::LeesGewoonBestand(p, MaxPictureBytes);
+    } catch (const prijslab::DataFout& f) {
+        throw Fout(f.wat(), p);
+    }
+}
+
+// Qt's own reasons are English: the teacher reads a Dutch one.
+const char* reasonFor(QImageReader::ImageReaderError error) {
+    if (error == QImageReader::UnsupportedFormatError)
+        return "Het bestand is geen GIF-, JPEG-, PNG- of BMP-afbeelding.";
+    if (error == QImageReader::InvalidDataError)
+        return "De afbeelding is beschadigd of onvolledig.";
+    return "Het bestand is geen afbeelding die gelezen kan worden.";
+}
+
+} // namespace
+
 QPixmap loadPicture(const std::string& path) {
     const std::string p = nativePath(path);
-    if (!std::filesystem::exists(p)) throw Fout("De afbeelding bestaat niet.", p);
-    QImageReader reader(QString::fromStdString(p));
+    const std::string bytes = pictureBytes(p);
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     QImage image = reader.read();
-    if (image.isNull())
-        throw Fout("Het bestand is geen afbeelding die gelezen kan worden (" +
-                       reader.errorString().toStdString() + ").",
-                   p);
+    if (image.isNull()) throw Fout(reasonFor(reader.error()), p);
     return QPixmap::fromImage(image);
+}
+
+void checkPicture(const std::string& path) {
+    const std::string p = nativePath(path);
+    const std::string bytes = pictureBytes(p);
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!reader.canRead()) throw Fout(reasonFor(reader.error()), p);
+    if (reader.supportsOption(QImageIOHandler::Size) && !reader.size().isValid())
+        throw Fout(reasonFor(QImageReader::InvalidDataError), p);
 }
 
 QCursor cursorFromPicture(const QPixmap& picture, QPoint hotSpot) {

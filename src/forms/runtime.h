@@ -1,5 +1,6 @@
 #pragma once
 // Paths, pictures and random numbers, as the program's windows expect them of their runtime.
+#include <cstddef>
 #include <functional>
 #include <QCursor>
 #include <QPixmap>
@@ -16,8 +17,14 @@ void setProgramFolder(std::string folder);
 // Paths in data files and designs may use "\" as separator (written on Windows); here it is "/".
 std::string nativePath(std::string path);
 
-// Loads a picture (GIF, JPEG, PNG, BMP); a missing file or one that is no picture is a Fout.
+// Loads a picture (GIF, JPEG, PNG, BMP) from a regular file of at most MaxPictureBytes; a
+// missing file, anything else than a regular file, or one that is no picture is a Fout with a
+// Dutch reason that names the file.
+inline constexpr std::size_t MaxPictureBytes = 64 * 1024 * 1024;
 QPixmap loadPicture(const std::string& path);
+// The same checks without decoding the picture: the file, its kind and its size as its header
+// states them. Fast enough for every picture of a table at once.
+void checkPicture(const std::string& path);
 
 // A mouse cursor made from a picture, with its hot spot in the picture's pixels.
 QCursor cursorFromPicture(const QPixmap& picture, QPoint hotSpot);

@@ -2,22 +2,19 @@
 
 #include "audio.h"
 
+#include "bestand/bestand.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <array>
 #include <climits>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 
 namespace prijslab {
 
 namespace {
 
-struct SluitBestand {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
+// A clip of a few seconds is a few hundred kilobytes; nothing near this is a sound clip.
+constexpr std::size_t kMaxGeluidBytes = 64 * 1024 * 1024;
 
 // How long the chunk lasts at the device's own rate, in milliseconds.
 Uint64 DuurMs(const Mix_Chunk& chunk) {
@@ -33,22 +30,9 @@ Uint64 DuurMs(const Mix_Chunk& chunk) {
 
 Geluidsfragment LaadGeluid(std::string_view naam, const std::string& programmamap) noexcept {
     try {
-        const std::string pad = programmamap + "/Geluid/" + std::string(naam);
-        // Only a plain file: a directory reads as nothing, and a pipe would block the window.
-        std::error_code fout;
-        if (!std::filesystem::is_regular_file(pad, fout)) return {};
-        std::unique_ptr<std::FILE, SluitBestand> bestand(std::fopen(pad.c_str(), "rb"));
-        if (!bestand) return {};
-
-        Geluidsfragment inhoud;
-        std::array<std::uint8_t, 1024> blok;
-        for (;;) {
-            const std::size_t gelezen = std::fread(blok.data(), 1, blok.size(), bestand.get());
-            inhoud.insert(inhoud.end(), blok.begin(), blok.begin() + gelezen);
-            if (gelezen < blok.size()) break;
-        }
-        if (std::ferror(bestand.get())) return {};
-
+        // Only a regular file: a folder, a pipe or a device reads as nothing, never blocks.
+        const std::string inhoud =
+            LeesGewoonBestand(programmamap + "/Geluid/" + std::string(naam), kMaxGeluidBytes);
         std::size_t begin = 0, eind = inhoud.size();
         while (begin < eind && inhoud[begin] == 0x20)
             ++begin;

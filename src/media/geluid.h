@@ -11,8 +11,8 @@ namespace prijslab {
 using Geluidsfragment = std::vector<std::uint8_t>;
 
 // Reads programmamap + "/Geluid/" + naam whole, then strips space bytes (0x20) from both ends;
-// every other byte stays. A missing folder or file, or one that cannot be read, gives an empty
-// clip without any report.
+// every other byte stays. A missing folder or file, one that cannot be read, anything but a
+// regular file (a pipe, a device) or a file above 64 MB gives an empty clip without any report.
 Geluidsfragment LaadGeluid(std::string_view naam, const std::string& programmamap) noexcept;
 
 // Plays the clip from memory and returns when it has ended. An empty or undecodable clip, or a

@@ -1,13 +1,17 @@
 // prijslab-tabel [--niveau 1|2] FILE
 //
 // Checks an exercise table the way the program reads it, and prints for lines 1 to 40 the shown
-// price and the five expected answers. Problems go to stderr as FILE:LINE: message.
+// price and the five expected answers. Problems go to stderr as FILE:LINE: message, warnings as
+// FILE:LINE: waarschuwing: message; control characters are shown escaped, never sent to the
+// terminal.
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,21 +36,64 @@ constexpr std::string_view kGebruik =
     "(korting, nieuwe prijs, prijs van de stuks, extra korting, eindprijs), gescheiden door tabs.\n"
     "Zonder --niveau geldt niveau 1 (gemakkelijk).\n"
     "\n"
-    "Fouten in de tabel komen op de foutuitvoer als BESTAND:REGEL: melding.\n"
-    "Afsluitcode: 0 zonder fouten, 1 met fouten, 2 als het bestand niet gelezen kan worden\n"
-    "of de opdracht niet klopt.\n";
+    "Fouten in de tabel komen op de foutuitvoer als BESTAND:REGEL: melding, waarschuwingen\n"
+    "als BESTAND:REGEL: waarschuwing: melding. Stuurtekens worden getoond als \\xNN.\n"
+    "Afsluitcode: 0 zonder fouten (waarschuwingen tellen niet), 1 met fouten, 2 als het\n"
+    "bestand niet gelezen kan worden of de opdracht niet klopt.\n";
 
-constexpr std::size_t kMaxAntwoord = 7; // what an answer box of the program holds
+constexpr std::size_t kZichtbaar = 7; // what an answer box shows without scrolling
 
+enum class Soort { Prijs, Procent, Stuks };
 struct Veld {
     std::size_t index;
     const char* naam;
+    Soort soort;
 };
-constexpr std::array<Veld, 5> kGetalvelden = {{{2, "prijs gemakkelijk"},
-                                               {3, "prijs moeilijk"},
-                                               {4, "kortingsbon"},
-                                               {5, "aantal stuks"},
-                                               {6, "extra korting"}}};
+constexpr std::array<Veld, 5> kGetalvelden = {{{2, "prijs gemakkelijk", Soort::Prijs},
+                                               {3, "prijs moeilijk", Soort::Prijs},
+                                               {4, "kortingsbon", Soort::Procent},
+                                               {5, "aantal stuks", Soort::Stuks},
+                                               {6, "extra korting", Soort::Procent}}};
+
+// Nothing when the value suits its field, else what is wrong with it.
+std::optional<std::string> BuitenBereik(Soort soort, double waarde) {
+    switch (soort) {
+    case Soort::Prijs:
+        if (waarde <= 0) return "een prijs moet groter zijn dan 0.";
+        break;
+    case Soort::Procent:
+        if (waarde < 0 || waarde > 100) return "een percentage moet tussen 0 en 100 liggen.";
+        break;
+    case Soort::Stuks:
+        if (waarde < 1 || waarde != std::floor(waarde))
+            return "het aantal stuks moet een geheel getal zijn van minstens 1.";
+        break;
+    }
+    return std::nullopt;
+}
+
+// Text safe for a terminal: bytes that are no UTF-8 (a file name given on the command line) are
+// read as Windows-1252, and control characters (C0, DEL and C1) are written as \xNN.
+std::string Zichtbaar(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const std::string tekst = DecodeerTekst(bytes);
+    std::string uit;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        auto c = static_cast<unsigned char>(tekst[i]);
+        const bool c1 = c == 0xC2 && i + 1 < tekst.size() &&
+                        static_cast<unsigned char>(tekst[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(tekst[i + 1]) <= 0x9F;
+        if (c1) c = static_cast<unsigned char>(tekst[++i]);
+        if (c < 0x20 || c == 0x7F || c1) {
+            uit += "\\x";
+            uit += kHex[c >> 4];
+            uit += kHex[c & 0xF];
+        } else {
+            uit += char(c);
+        }
+    }
+    return uit;
+}
 
 constexpr std::array<std::pair<const char*, const char*>, 5> kAntwoordnamen = {{
     {"txtKorting1", "de korting"},
@@ -92,12 +139,15 @@ bool LeestVolledig(std::string_view tekst) {
 // A problem with the picture file, or nothing when it looks like a picture that loads.
 std::optional<std::string> AfbeeldingProbleem(const std::string& veld, const std::string& pad) {
     const std::string wie = "De afbeelding " + Aanhalen(veld);
-    std::error_code fout;
-    if (!fs::exists(pad, fout)) return wie + " bestaat niet (gezocht als " + pad + ").";
-    if (!fs::is_regular_file(pad, fout)) return wie + " is geen bestand (" + pad + ").";
-    std::ifstream in(pad, std::ios::binary);
-    std::string inhoud((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) return wie + " kan niet gelezen worden (" + pad + ").";
+    std::string inhoud;
+    try {
+        // The bound of the program's own picture loader.
+        inhoud = LeesGewoonBestand(pad, 64 * 1024 * 1024);
+    } catch (const DataFout& fout) {
+        if (fout.wat() == Foutreden(ENOENT))
+            return wie + " bestaat niet (gezocht als " + pad + ").";
+        return wie + " kan niet gelezen worden (" + pad + "). " + fout.wat();
+    }
 
     // Each kind has an end mark, or a size in its header, that a cut-off file lacks.
     const std::string_view b = inhoud;
@@ -191,14 +241,21 @@ class Controle {
             if (niveau == opdracht_.niveau) getoond = antwoorden;
         }
         if (!getoond) return;
-        std::cout << nummer << '\t' << GetoondePrijs(oefening, opdracht_.niveau) << '\t'
+        std::cout << nummer << '\t' << Zichtbaar(GetoondePrijs(oefening, opdracht_.niveau)) << '\t'
                   << getoond->Korting1 << '\t' << getoond->Netto1 << '\t' << getoond->Prijs2 << '\t'
                   << getoond->Korting2 << '\t' << getoond->Netto2 << '\n';
     }
 
+    // A problem: the table is not right as it is, and the exit status says so.
     void Meld(long nummer, const std::string& melding) {
-        std::cerr << opdracht_.bestand << ':' << nummer << ": " << melding << '\n';
+        std::cerr << Zichtbaar(opdracht_.bestand) << ':' << nummer << ": " << Zichtbaar(melding)
+                  << '\n';
         problemen_ = true;
+    }
+    // A warning: the program works with it, but the teacher may want to know.
+    void Waarschuw(long nummer, const std::string& melding) {
+        std::cerr << Zichtbaar(opdracht_.bestand) << ':' << nummer
+                  << ": waarschuwing: " << Zichtbaar(melding) << '\n';
     }
 
   private:
@@ -213,18 +270,20 @@ class Controle {
             Meld(nummer, wie + ": het getal is te groot om mee te rekenen.");
             return;
         }
-        if (LeestVolledig(tekst)) return;
-        // Written with a point, as the table writes its numbers.
-        std::string gelezen = GetalTekst(waarde);
-        std::replace(gelezen.begin(), gelezen.end(), ',', '.');
-        const bool leeg = tekst.find_first_not_of(" \t") == std::string::npos;
-        Meld(nummer, wie + (leeg ? " is leeg" : " is geen getal zoals Prijslab het leest") +
-                         "; het wordt gelezen als " + gelezen + ".");
+        if (!LeestVolledig(tekst)) {
+            // Written with a point, as the table writes its numbers.
+            std::string gelezen = GetalTekst(waarde);
+            std::replace(gelezen.begin(), gelezen.end(), ',', '.');
+            const bool leeg = tekst.find_first_not_of(" \t") == std::string::npos;
+            Meld(nummer, wie + (leeg ? " is leeg" : " is geen getal zoals Prijslab het leest") +
+                             "; het wordt gelezen als " + gelezen + ".");
+        } else if (auto probleem = BuitenBereik(veld.soort, waarde)) {
+            Meld(nummer, wie + ": " + *probleem);
+        }
     }
 
     // Nothing when a number of the level is too large to compute with (reported here).
-    std::optional<Antwoorden> Bereken(long nummer, const Oefening& oefening,
-                                      std::int16_t niveau) {
+    std::optional<Antwoorden> Bereken(long nummer, const Oefening& oefening, std::int16_t niveau) {
         try {
             return BerekenAntwoorden(GetoondePrijs(oefening, niveau), oefening.Kortingsbon(),
                                      oefening.Aantal(), oefening.ExtraKorting());
@@ -240,11 +299,12 @@ class Controle {
                                                            &a.Korting2, &a.Netto2};
         for (std::size_t i = 0; i < teksten.size(); ++i) {
             const std::string& tekst = *teksten[i];
-            if (tekst.size() <= kMaxAntwoord) continue;
-            Meld(nummer, "Niveau " + std::to_string(niveau) + ": het antwoord voor " +
-                             kAntwoordnamen[i].second + " (" + kAntwoordnamen[i].first + "), " +
-                             tekst + ", heeft " + std::to_string(tekst.size()) +
-                             " tekens; een antwoordvakje houdt er maar 7.");
+            if (tekst.size() <= kZichtbaar) continue;
+            // The box takes the whole answer, but the pupil no longer sees all of it.
+            Waarschuw(nummer, "Niveau " + std::to_string(niveau) + ": het antwoord voor " +
+                                  kAntwoordnamen[i].second + " (" + kAntwoordnamen[i].first +
+                                  "), " + tekst + ", heeft " + std::to_string(tekst.size()) +
+                                  " tekens en past niet zichtbaar in het vakje.");
         }
     }
 
@@ -252,6 +312,31 @@ class Controle {
     fs::path basis_;
     bool problemen_ = false;
 };
+
+// The check itself; a failure that is not a problem of one line leaves as an exception.
+int Controleer(const Opdracht& opdracht) {
+    std::optional<Tekstlezer> lezer;
+    try {
+        lezer.emplace(Tekstlezer::OpenTextFile(opdracht.bestand));
+    } catch (const DataFout& fout) {
+        std::cerr << Zichtbaar(opdracht.bestand) << ": " << Zichtbaar(fout.wat()) << '\n';
+        return 2;
+    }
+    Controle controle(opdracht);
+    try {
+        for (long nummer = 1; nummer <= kAantalRegels; ++nummer)
+            controle.Regel(nummer, lezer->ReadLine());
+    } catch (const DataFout& fout) {
+        if (fout.regel() == 0) throw; // the file itself fails, not one of its lines
+        // A line too long closes the reader; a missing line leaves it at the end.
+        controle.Meld(fout.regel(),
+                      fout.wat() + (lezer->IsOpen()
+                                        ? " Er zijn er " + std::to_string(kAantalRegels) + " nodig."
+                                        : ""));
+    }
+    lezer->Close();
+    return controle.Problemen() ? 1 : 0;
+}
 
 } // namespace
 
@@ -266,22 +351,18 @@ int main(int argc, char** argv) {
         std::cerr << kGebruik;
         return 2;
     }
-
-    std::optional<Tekstlezer> lezer;
+    // Every failure ends in exit status 2 with a Dutch message, never in an abort.
     try {
-        lezer.emplace(Tekstlezer::OpenTextFile(opdracht->bestand));
+        return Controleer(*opdracht);
     } catch (const DataFout& fout) {
-        std::cerr << opdracht->bestand << ": " << fout.wat() << '\n';
-        return 2;
+        std::cerr << Zichtbaar(fout.bestand()) << ": " << Zichtbaar(fout.wat()) << '\n';
+    } catch (const fs::filesystem_error& fout) {
+        std::cerr << Zichtbaar(fout.path1().string()) << ": " << Foutreden(fout.code().value())
+                  << '\n';
+    } catch (const std::bad_alloc&) {
+        std::cerr << Zichtbaar(opdracht->bestand) << ": Er is niet genoeg geheugen.\n";
+    } catch (const std::exception&) {
+        std::cerr << Zichtbaar(opdracht->bestand) << ": De controle is onverwacht mislukt.\n";
     }
-    Controle controle(*opdracht);
-    try {
-        for (long nummer = 1; nummer <= kAantalRegels; ++nummer)
-            controle.Regel(nummer, lezer->ReadLine());
-    } catch (const DataFout& fout) {
-        controle.Meld(fout.regel(),
-                      fout.wat() + " Er zijn er " + std::to_string(kAantalRegels) + " nodig.");
-    }
-    lezer->Close();
-    return controle.Problemen() ? 1 : 0;
+    return 2;
 }

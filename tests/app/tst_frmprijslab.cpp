@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace prijslab;
 
@@ -42,6 +43,8 @@ class TestFrmPrijslab : public QObject {
     std::unique_ptr<NepDialogen> dialogen;
     std::unique_ptr<Programmamap> map;
     std::unique_ptr<FrmPrijslab> venster;
+    // Error reports a test did not ask for; cleanup fails the test on any.
+    std::vector<std::string> rapporten;
 
     void open(const std::vector<std::string>& tabel = GewoneTabel(), float r = 0.0f) {
         map = std::make_unique<Programmamap>(tabel);
@@ -72,7 +75,8 @@ class TestFrmPrijslab : public QObject {
 
   private slots:
     void init() {
-        forms::setErrorHandler([](const std::string&) {});
+        rapporten.clear();
+        forms::setErrorHandler([this](const std::string& t) { rapporten.push_back(t); });
         dialogen = std::make_unique<NepDialogen>();
     }
     void cleanup() {
@@ -81,6 +85,7 @@ class TestFrmPrijslab : public QObject {
         dialogen.reset();
         forms::Random::setSource({});
         forms::setErrorHandler({});
+        if (!rapporten.empty()) QFAIL(("unexpected error report: " + rapporten.front()).c_str());
     }
 
     void initialisationSetsTheDesignChoices() {
@@ -360,6 +365,12 @@ class TestFrmPrijslab : public QObject {
         klik("cmdInstellen");
         for (int oefening = 1; oefening <= aantal; ++oefening) {
             const QByteArray waar = "oefening " + QByteArray::number(oefening);
+            // The series starts at line 1 and "Volgende" loads the next line each time.
+            QCOMPARE(venster->Reeks().Regel, oefening);
+            QCOMPARE(venster->label("lblVraag1").caption(), "Artikel " + std::to_string(oefening));
+            QCOMPARE(tekst(*venster, "txtKorting1"), niveau == 1
+                                                         ? std::to_string(19 + oefening)
+                                                         : std::to_string(18 + oefening) + ",75");
             const bool bonus = oefening % 3 == 0;
             QVERIFY2(vak(5).visible() == bonus, waar);
             QVERIFY2(venster->label("lblZin8").visible() == bonus, waar);
@@ -415,39 +426,85 @@ class TestFrmPrijslab : public QObject {
         QCOMPARE(venster->label("lblDisplay").caption(), std::string("0"));
     }
 
+    // Every broken table stops the series when it starts, before the pupil has done anything,
+    // with a Dutch report that names the table, the line and where it matters the picture.
     void badTablesStopWithFileAndLine_data() {
-        QTest::addColumn<int>("regels");
-        QTest::addColumn<QString>("regel1");
-        QTest::addColumn<QString>("melding");
-        QTest::newRow("geen tabel") << 0 << ""
-                                    << "prijslab.txt";
-        QTest::newRow("te kort") << 1 << "|Artikel|80|79|25|2|10"
-                                 << "regel 2";
-        QTest::newRow("zes velden") << 40 << "|Artikel|80|79|25|2"
-                                    << "regel 1";
-        QTest::newRow("geen afbeelding") << 40 << "Beeld\\weg.png|Artikel|80|79|25|2|10"
-                                         << "Beeld/weg.png";
+        QTest::addColumn<QByteArray>("inhoud"); // the table's bytes
+        QTest::addColumn<QString>("bijzonder"); // a table or picture that is no regular file
+        QTest::addColumn<QStringList>("meldingen");
+        auto tabel = [](int regels, int kapot, const std::string& regel) {
+            QByteArray t;
+            for (int n = 1; n <= regels; ++n)
+                t += QByteArray::fromStdString(
+                    (n == kapot ? regel : "|Artikel " + std::to_string(n) + "|80|79|25|2|10") +
+                    "\r\n");
+            return t;
+        };
+        QTest::newRow("geen tabel")
+            << QByteArray() << "weg" << QStringList{"prijslab.txt", "bestaat niet"};
+        QTest::newRow("te kort") << tabel(1, 0, "") << ""
+                                 << QStringList{"prijslab.txt, regel 2", "maar 1 regel"};
+        QTest::newRow("39 regels")
+            << tabel(39, 0, "") << "" << QStringList{"prijslab.txt, regel 40"};
+        QTest::newRow("zes velden") << tabel(40, 1, "|Artikel|80|79|25|2") << ""
+                                    << QStringList{"prijslab.txt, regel 1", "6 velden"};
+        QTest::newRow("zes velden op regel 39")
+            << tabel(40, 39, "|Artikel|80|79|25|2") << ""
+            << QStringList{"prijslab.txt, regel 39", "6 velden"};
+        QTest::newRow("getal te groot op niveau 2")
+            << tabel(40, 5, "|Artikel|80|1e400|25|2|10") << ""
+            << QStringList{"prijslab.txt, regel 5", "te groot"};
+        QTest::newRow("regel te lang")
+            << QByteArray(300000, '|') << ""
+            << QStringList{"prijslab.txt, regel 1", "langer dan 100000 tekens"};
+        QTest::newRow("tabel is een pijp")
+            << QByteArray() << "pijp" << QStringList{"prijslab.txt", "pijp (FIFO)"};
+        QTest::newRow("tabel is /dev/zero")
+            << QByteArray() << "nul" << QStringList{"prijslab.txt", "apparaat"};
+        QTest::newRow("geen afbeelding")
+            << tabel(40, 1, "Beeld\\weg.png|Artikel|80|79|25|2|10") << ""
+            << QStringList{"prijslab.txt, regel 1",
+                           "Afbeelding: ", "Beeld/weg.png\nHet bestand bestaat niet."};
+        QTest::newRow("afbeelding op regel 30 ontbreekt")
+            << tabel(40, 30, "Beeld/weg.png|Artikel|80|79|25|2|10") << ""
+            << QStringList{"prijslab.txt, regel 30", "Beeld/weg.png"};
+        QTest::newRow("afbeelding is geen plaatje")
+            << tabel(40, 1, "Data/prijslab.txt|Artikel|80|79|25|2|10") << ""
+            << QStringList{"regel 1", "geen GIF-, JPEG-, PNG- of BMP-afbeelding"};
+        QTest::newRow("afbeelding is een pijp")
+            << tabel(40, 2, "Beeld/pijp.gif|Artikel|80|79|25|2|10") << "afbeeldingspijp"
+            << QStringList{"prijslab.txt, regel 2", "Beeld/pijp.gif", "pijp (FIFO)"};
+        QTest::newRow("afbeeldingsnaam te lang")
+            << tabel(40, 1, "Beeld/" + std::string(300, 'a') + ".gif|Artikel|80|79|25|2|10") << ""
+            << QStringList{"prijslab.txt, regel 1", "De naam van het bestand is te lang."};
     }
     void badTablesStopWithFileAndLine() {
-        QFETCH(int, regels);
-        QFETCH(QString, regel1);
-        QFETCH(QString, melding);
-        std::vector<std::string> tabel;
-        if (regels > 0) {
-            tabel = GewoneTabel();
-            tabel.resize(std::size_t(regels));
-            tabel[0] = regel1.toStdString();
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, bijzonder);
+        QFETCH(QStringList, meldingen);
+        map = std::make_unique<Programmamap>(std::vector<std::string>{});
+        const std::string tabel = map->pad() + "/Data/prijslab.txt";
+        {
+            QFile uit(QString::fromStdString(tabel));
+            QVERIFY(uit.open(QIODevice::WriteOnly));
+            uit.write(inhoud);
         }
-        map = std::make_unique<Programmamap>(tabel);
-        if (regels == 0) std::filesystem::remove(map->pad() + "/Data/prijslab.txt");
-        forms::Random::setSource([] { return regels_start(); });
+        if (bijzonder == "weg" || bijzonder == "pijp" || bijzonder == "nul")
+            std::filesystem::remove(tabel);
+        if (bijzonder == "pijp") QCOMPARE(mkfifo(tabel.c_str(), 0600), 0);
+        if (bijzonder == "nul") std::filesystem::create_symlink("/dev/zero", tabel);
+        if (bijzonder == "afbeeldingspijp")
+            QCOMPARE(mkfifo((map->pad() + "/Beeld/pijp.gif").c_str(), 0600), 0);
+        forms::Random::setSource([] { return 0.0f; }); // the series would start at line 1
         try {
             FrmPrijslab f;
             QFAIL("the window loaded");
         } catch (const std::runtime_error& e) {
             const std::string t = forms::errorText(e);
-            QVERIFY2(t.find(melding.toStdString()) != std::string::npos, t.c_str());
-            QVERIFY2(t.find("prijslab.txt") != std::string::npos, t.c_str());
+            for (const QString& m : meldingen)
+                QVERIFY2(t.find(m.toStdString()) != std::string::npos, t.c_str());
+            for (const char* engels : {"rror", "not found", "Unsupported", "File "})
+                QVERIFY2(t.find(engels) == std::string::npos, t.c_str());
         }
     }
 
@@ -481,9 +538,44 @@ class TestFrmPrijslab : public QObject {
         QVERIFY(!LaatsteHelpvenster());
     }
 
-  private:
-    static float regels_start() {
-        return QTest::currentDataTag() == QByteArray("te kort") ? 0.026f : 0.0f;
+    // A teacher breaks the table while a series runs: the next start reports it at once, through
+    // the error report, before a new exercise is shown.
+    void aRestartChecksTheWholeTableAgain() {
+        open();
+        auto tabel = GewoneTabel();
+        tabel[38] = "|Artikel 39|80|79|25|2";
+        map->schrijfTabel(tabel);
+        klik("cmdInstellen");
+        QCOMPARE(rapporten.size(), std::size_t(1));
+        QVERIFY2(rapporten[0].find("prijslab.txt, regel 39\nDe regel heeft maar 6 velden") !=
+                     std::string::npos,
+                 rapporten[0].c_str());
+        rapporten.clear();
+    }
+
+    // Each exercise reads the table afresh: a change between two exercises shows at the next.
+    void theTableIsReadAfreshForEveryExercise() {
+        open();
+        auto tabel = GewoneTabel();
+        tabel[1] = "|Nieuw artikel|100|99|25|2|10";
+        map->schrijfTabel(tabel);
+        beantwoordJuist();
+        klik("cmdControleer");
+        klik("cmdVolgende");
+        QCOMPARE(venster->label("lblVraag1").caption(), std::string("Nieuw artikel"));
+        QCOMPARE(tekst(*venster, "txtKorting1"), std::string("25"));
+    }
+
+    // A field wider than a text box holds by default: the program computes with all of it, as
+    // the table checker does (blanks are skipped, so only the whole field reads as 80).
+    void hiddenBoxesHoldTheWholeField() {
+        auto tabel = GewoneTabel();
+        const std::string breed = std::string(40000, ' ') + "80";
+        tabel[0] = "|Breed|" + breed + "|79|25|2|10";
+        open(tabel);
+        QCOMPARE(tekst(*venster, "txtVraag2"), breed);
+        QCOMPARE(tekst(*venster, "txtKorting1"), std::string("20"));
+        QCOMPARE(tekst(*venster, "txtNetto2"), std::string("108"));
     }
 };
 

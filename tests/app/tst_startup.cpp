@@ -5,9 +5,9 @@
 #include "app/vensters.h"
 #include "venstertest.h"
 
+#include <cstdio>
 #include <QPointer>
 #include <QProcess>
-#include <cstdio>
 #include <QTest>
 
 using namespace prijslab;
@@ -70,8 +70,8 @@ class TestStartup : public QObject {
         QCOMPARE(kind.exitCode(), 1);
         const QString fout = QString::fromUtf8(kind.readAllStandardError());
         const QString uit = QString::fromUtf8(kind.readAllStandardOutput());
-        const QString melding = QString::fromStdString("Bestand: " + map.pad() +
-                                                       "/Data/prijslab.txt, regel ");
+        const QString melding =
+            QString::fromStdString("Bestand: " + map.pad() + "/Data/prijslab.txt, regel ");
         QVERIFY2(fout.contains("prijslab: " + melding), qPrintable(fout));
         QVERIFY2(uit.startsWith("PRIJSLAB - FOUT\n" + melding), qPrintable(uit));
         QVERIFY2(uit.contains("Het programma stopt nu."), qPrintable(uit));

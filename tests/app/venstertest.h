@@ -75,10 +75,13 @@ class Programmamap {
     std::filesystem::path vorige_;
 };
 
-// Forty lines alike: the worked example 80 / 25 % / 2 pieces / 10 %, level 2 price 79.
+// Forty lines that differ, so a test sees which line is on screen: line n costs 76 + 4n at level
+// 1 and 75 + 4n at level 2, with a coupon of 25 %, 2 pieces and 10 % extra. Line 1 is the worked
+// example 80 / 79.
 inline std::vector<std::string> GewoneTabel() {
     std::vector<std::string> regels;
-    for (int i = 1; i <= 40; ++i)
-        regels.push_back("|Artikel " + std::to_string(i) + "|80|79|25|2|10");
+    for (int n = 1; n <= 40; ++n)
+        regels.push_back("|Artikel " + std::to_string(n) + "|" + std::to_string(76 + 4 * n) + "|" +
+                         std::to_string(75 + 4 * n) + "|25|2|10");
     return regels;
 }

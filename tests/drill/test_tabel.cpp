@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -29,7 +30,7 @@ std::vector<std::string> Regels(std::istream& in) {
 }
 
 Uitvoer Voer(const std::string& argumenten) {
-    TijdelijkeMap map;
+    TijdelijkeMap map("stderr");
     const std::string foutbestand = map.Pad() + "/stderr";
     const std::string opdracht =
         std::string("'") + PRIJSLAB_TABEL + "' " + argumenten + " 2>'" + foutbestand + "'";
@@ -81,10 +82,11 @@ TEST(Tabel, FoutenMetBestandEnRegel) {
         f + "4: Veld 3 (prijs gemakkelijk) \"12,5\" is geen getal zoals Prijslab het leest; het "
             "wordt gelezen als 12.",
         f + "5: Veld 7 (extra korting) \"\" is leeg; het wordt gelezen als 0.",
-        f + "6: Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, heeft 8 tekens; "
-            "een antwoordvakje houdt er maar 7.",
-        f + "7: Niveau 2: het antwoord voor de eindprijs (txtNetto2), 107,7375, heeft 8 tekens; "
-            "een antwoordvakje houdt er maar 7.",
+        // The boxes take longer answers: a warning, not a problem.
+        f + "6: waarschuwing: Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, "
+            "heeft 8 tekens en past niet zichtbaar in het vakje.",
+        f + "7: waarschuwing: Niveau 2: het antwoord voor de eindprijs (txtNetto2), 107,7375, "
+            "heeft 8 tekens en past niet zichtbaar in het vakje.",
         f + "8: De afbeelding \"Beeld/bestaatniet.gif\" bestaat niet (gezocht als " + beeld +
             "bestaatniet.gif).",
         f + "9: De afbeelding \"Beeld/nep.gif\" is geen GIF-, JPEG-, PNG- of BMP-afbeelding (" +
@@ -97,8 +99,20 @@ TEST(Tabel, FoutenMetBestandEnRegel) {
         f + "11: Niveau 1: de antwoorden kunnen niet berekend worden. Het getal is te groot.",
         f + "14: Veld 3 (prijs gemakkelijk) \"gratis\" is geen getal zoals Prijslab het leest; het "
             "wordt gelezen als 0.",
+        f + "15: Veld 5 (kortingsbon) \"1e300\": een percentage moet tussen 0 en 100 liggen.",
         f + "15: Niveau 1: de antwoorden kunnen niet berekend worden. Het bedrag is te groot.",
         f + "15: Niveau 2: de antwoorden kunnen niet berekend worden. Het bedrag is te groot.",
+        f + "16: Veld 3 (prijs gemakkelijk) \"0\": een prijs moet groter zijn dan 0.",
+        f + "17: Veld 4 (prijs moeilijk) \"-5\": een prijs moet groter zijn dan 0.",
+        f + "18: Veld 5 (kortingsbon) \"150\": een percentage moet tussen 0 en 100 liggen.",
+        f + "19: Veld 7 (extra korting) \"-10\": een percentage moet tussen 0 en 100 liggen.",
+        f + "20: Veld 6 (aantal stuks) \"2.5\": het aantal stuks moet een geheel getal zijn van "
+            "minstens 1.",
+        f + "21: Veld 6 (aantal stuks) \"0\": het aantal stuks moet een geheel getal zijn van "
+            "minstens 1.",
+        // Control characters reach the terminal escaped.
+        f + "22: Veld 3 (prijs gemakkelijk) \"\\x1B[2J80\" is geen getal zoals Prijslab het "
+            "leest; het wordt gelezen als 0.",
         f + "38: Het bestand heeft geen regel 38: het heeft maar 37 regels. Er zijn er 40 nodig.",
     };
     const Uitvoer niveau1 = Voer(Aanhalen(kFouten));
@@ -126,16 +140,41 @@ TEST(Tabel, FoutenMetBestandEnRegel) {
     EXPECT_EQ(regel(niveau1, "14"), "14\tgratis\t0\t0\t0\t0\t0");
     EXPECT_EQ(regel(niveau2, "11"), "11\t79\t19,75\t59,25\t118,5\t11,85\t106,65");
     EXPECT_EQ(regel(niveau2, "4"), "4\t12.5\t1,25\t11,25\t22,5\t2,25\t20,25");
+    EXPECT_EQ(regel(niveau1, "22"), "22\t\\x1B[2J80\t0\t0\t0\t0\t0");
+    EXPECT_EQ(regel(niveau1, "23"), "23\t8\\x090\t20\t60\t120\t12\t108"); // columns stay
+    EXPECT_EQ(regel(niveau1, "24"), "24\t1e0000000002\t25\t75\t150\t15\t135");
+    EXPECT_EQ(regel(niveau1, "25"), "25\t80\t0\t80\t80\t80\t0"); // 0 %, 1 piece, 100 %
 }
 
 TEST(Tabel, OnleesbaarBestandOfVerkeerdeOpdracht) {
     const std::string weg = kFixtures + "/bestaat-niet.txt";
     const Uitvoer ontbreekt = Voer(Aanhalen(weg));
     EXPECT_EQ(ontbreekt.code, 2);
-    EXPECT_EQ(ontbreekt.fout, std::vector<std::string>{
-                                  weg + ": Het bestand bestaat niet of kan niet gelezen worden."});
+    EXPECT_EQ(ontbreekt.fout, std::vector<std::string>{weg + ": Het bestand bestaat niet."});
     EXPECT_TRUE(ontbreekt.uit.empty());
     EXPECT_EQ(Voer(Aanhalen(kFixtures)).code, 2); // a folder
+
+    // Only a regular file is read: a pipe would block the checker, a device never end.
+    TijdelijkeMap map;
+    const std::string pijp = map.Pad() + "/pijp.txt";
+    ASSERT_EQ(mkfifo(pijp.c_str(), 0600), 0);
+    const std::string nul = map.Pad() + "/nul.txt";
+    std::filesystem::create_symlink("/dev/zero", nul);
+    struct Geval {
+        std::string pad, melding;
+    };
+    const Geval gevallen[] = {
+        {pijp, "Dit is een pijp (FIFO), geen gewoon bestand; die kan niet gelezen worden."},
+        {nul, "Dit is een apparaat, geen gewoon bestand; dat kan niet gelezen worden."},
+        {kFixtures, "Dit is een map, geen bestand."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.pad);
+        const Uitvoer u = Voer(Aanhalen(g.pad));
+        EXPECT_EQ(u.code, 2);
+        EXPECT_EQ(u.fout, std::vector<std::string>{g.pad + ": " + g.melding});
+        EXPECT_TRUE(u.uit.empty());
+    }
 
     for (const std::string& verkeerd :
          {std::string(""), "--niveau 3 " + Aanhalen(kGoed), std::string("--niveau"),
@@ -153,6 +192,74 @@ TEST(Tabel, OnleesbaarBestandOfVerkeerdeOpdracht) {
     ASSERT_FALSE(hulp.uit.empty());
     EXPECT_EQ(hulp.uit.front(), "Gebruik: prijslab-tabel [--niveau 1|2] BESTAND");
     EXPECT_TRUE(hulp.fout.empty());
+}
+
+// Tables written by hand: CR-only line ends, fields and lines of any length, odd pictures.
+TEST(Tabel, ZelfGeschrevenTabellen) {
+    TijdelijkeMap map;
+    const std::string regel = "|Fiets|80|79|25|2|10";
+    std::string crAlleen;
+    for (int i = 0; i < 40; ++i)
+        crAlleen += regel + "\r";
+    // A field wider than a text box held by default (32767): the program reads it whole too.
+    std::string breed = "|Breed|" + std::string(40000, ' ') + "80|79|25|2|10\n";
+    for (int i = 1; i < 40; ++i)
+        breed += regel + "\n";
+    const std::string pijp = map.Pad() + "/Beeld/pijp.gif";
+    std::filesystem::create_directories(map.Pad() + "/Beeld");
+    ASSERT_EQ(mkfifo(pijp.c_str(), 0600), 0);
+    const std::string langeNaam = "Beeld/" + std::string(300, 'a') + ".gif";
+    std::string afbeeldingen = "Beeld/pijp.gif" + regel + "\n" + langeNaam + regel + "\n";
+    for (int i = 2; i < 40; ++i)
+        afbeeldingen += regel + "\n";
+
+    struct Geval {
+        const char* naam;
+        std::string inhoud;
+        int code;
+        std::vector<std::string> fout; // after "FILE:"
+        std::size_t regels;            // lines on stdout
+        std::string eerste;            // the first of them
+    };
+    const std::string fiets = "1\t80\t20\t60\t120\t12\t108";
+    const Geval gevallen[] = {
+        {"regels met alleen CR", crAlleen, 0, {}, 40, fiets},
+        {"breed veld",
+         breed,
+         0,
+         {},
+         40,
+         "1\t" + std::string(40000, ' ') + "80\t20\t60\t120\t12\t108"},
+        {"een regel van 300000 strepen",
+         std::string(300000, '|'),
+         1,
+         {"1: De regel is langer dan 100000 tekens; zo lang is geen regel van dit bestand."},
+         0,
+         ""},
+        {"afbeeldingen die geen bestand zijn",
+         afbeeldingen,
+         1,
+         {"1: De afbeelding \"Beeld/pijp.gif\" kan niet gelezen worden (" + pijp +
+              "). Dit is een pijp (FIFO), geen gewoon bestand; die kan niet gelezen worden.",
+          "2: De afbeelding \"" + langeNaam + "\" kan niet gelezen worden (" + map.Pad() + "/" +
+              langeNaam + "). De naam van het bestand is te lang."},
+         40,
+         fiets},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const std::string pad = map.Schrijf("Data/prijslab.txt", g.inhoud);
+        const Uitvoer u = Voer(Aanhalen(pad));
+        EXPECT_EQ(u.code, g.code);
+        std::vector<std::string> fout;
+        for (const std::string& f : g.fout)
+            fout.push_back(pad + ":" + f);
+        EXPECT_EQ(u.fout, fout);
+        ASSERT_EQ(u.uit.size(), g.regels);
+        if (g.regels > 0) {
+            EXPECT_EQ(u.uit[0], g.eerste);
+        }
+    }
 }
 
 TEST(Tabel, KorteOfLegeTabel) {

@@ -1,4 +1,5 @@
 #include <string>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -6,15 +7,6 @@
 #include "tijdelijk.h"
 
 using namespace prijslab;
-
-TEST(DataFout, NoemtBestandEnRegel) {
-    const DataFout metRegel("Iets is mis.", "Data/prijslab.txt", 12);
-    EXPECT_STREQ(metRegel.what(), "Bestand: Data/prijslab.txt, regel 12\nIets is mis.");
-    EXPECT_EQ(metRegel.wat(), "Iets is mis.");
-    EXPECT_EQ(metRegel.bestand(), "Data/prijslab.txt");
-    EXPECT_EQ(metRegel.regel(), 12);
-    EXPECT_STREQ(DataFout("Weg.", "x.txt").what(), "Bestand: x.txt\nWeg.");
-}
 
 TEST(DecodeerTekst, Utf8BlijftAndersWindows1252) {
     struct Geval {
@@ -40,26 +32,52 @@ TEST(DecodeerTekst, Utf8BlijftAndersWindows1252) {
     }
 }
 
-TEST(Tekstlezer, LeestRegelsMetCrLfOfLf) {
+TEST(Tekstlezer, LeestRegelsMetCrLfLfOfCr) {
     TijdelijkeMap map;
-    const std::string pad = map.Schrijf("t.txt", "een\r\ntwee\ndrie \x80\r\n\r\nlaatste");
+    const std::string pad =
+        map.Schrijf("t.txt", "een\r\ntwee\ndrie \x80\r\n\r\nmac\rmac2\r\rlaatste");
     Tekstlezer lezer = Tekstlezer::OpenTextFile(pad);
     EXPECT_EQ(lezer.Regelnummer(), 0);
     EXPECT_EQ(lezer.ReadLine(), "een");
     lezer.SkipLine();
     EXPECT_EQ(lezer.ReadLine(), "drie €");
     EXPECT_EQ(lezer.ReadLine(), "");
+    EXPECT_EQ(lezer.ReadLine(), "mac"); // CR alone ends a line, as in old Mac files
+    EXPECT_EQ(lezer.ReadLine(), "mac2");
+    EXPECT_EQ(lezer.ReadLine(), "");
     EXPECT_EQ(lezer.ReadLine(), "laatste"); // without line end it still counts
-    EXPECT_EQ(lezer.Regelnummer(), 5);
+    EXPECT_EQ(lezer.Regelnummer(), 8);
     try {
         lezer.ReadLine();
         FAIL() << "past the end";
     } catch (const DataFout& fout) {
-        EXPECT_EQ(fout.wat(), "Het bestand heeft geen regel 6: het heeft maar 5 regels.");
-        EXPECT_EQ(fout.regel(), 6);
+        EXPECT_EQ(fout.wat(), "Het bestand heeft geen regel 9: het heeft maar 8 regels.");
+        EXPECT_EQ(fout.regel(), 9);
         EXPECT_EQ(fout.bestand(), pad);
     }
     lezer.Close();
+}
+
+TEST(Tekstlezer, EenTeLangeRegelWordtGeweigerd) {
+    TijdelijkeMap map;
+    const std::string grens(kMaxRegelLengte, '|');
+    for (const bool lezen : {true, false}) {
+        SCOPED_TRACE(lezen ? "ReadLine" : "SkipLine");
+        const std::string pad = map.Schrijf("t.txt", "een\n" + grens + "\n" + grens + "|\nvier\n");
+        Tekstlezer lezer = Tekstlezer::OpenTextFile(pad);
+        lezer.SkipLine();
+        EXPECT_EQ(lezer.ReadLine().size(), kMaxRegelLengte); // just within the bound
+        try {
+            lezen ? void(lezer.ReadLine()) : lezer.SkipLine();
+            FAIL() << "a line longer than the bound was read";
+        } catch (const DataFout& fout) {
+            EXPECT_EQ(fout.wat(), "De regel is langer dan 100000 tekens; zo lang is geen regel "
+                                  "van dit bestand.");
+            EXPECT_EQ(fout.regel(), 3);
+            EXPECT_EQ(fout.bestand(), pad);
+        }
+        EXPECT_FALSE(lezer.IsOpen());
+    }
 }
 
 TEST(Tekstlezer, VoorbijHetEinde) {
@@ -87,15 +105,22 @@ TEST(Tekstlezer, VoorbijHetEinde) {
     }
 }
 
-TEST(Tekstlezer, OntbrekendBestandOfMap) {
+TEST(Tekstlezer, OntbrekendBestandMapOfPijp) {
     TijdelijkeMap map;
-    for (const std::string& pad : {map.Pad() + "/Data/prijslab.txt", map.Pad()}) {
+    const std::string pijp = map.Pad() + "/pijp.txt";
+    ASSERT_EQ(mkfifo(pijp.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> gevallen[] = {
+        {map.Pad() + "/Data/prijslab.txt", "Het bestand bestaat niet."},
+        {map.Pad(), "Dit is een map, geen bestand."},
+        {pijp, "Dit is een pijp (FIFO), geen gewoon bestand; die kan niet gelezen worden."},
+    };
+    for (const auto& [pad, wat] : gevallen) {
         SCOPED_TRACE(pad);
         try {
             Tekstlezer::OpenTextFile(pad);
             FAIL() << "opened";
         } catch (const DataFout& fout) {
-            EXPECT_EQ(fout.wat(), "Het bestand bestaat niet of kan niet gelezen worden.");
+            EXPECT_EQ(fout.wat(), wat);
             EXPECT_EQ(fout.bestand(), pad);
             EXPECT_EQ(fout.regel(), 0);
         }

@@ -10,10 +10,11 @@
 
 class TijdelijkeMap {
   public:
-    TijdelijkeMap() {
+    // soort tells apart two folders of one test.
+    explicit TijdelijkeMap(std::string_view soort = "map") {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string naam = std::string("prijslab-") + info->test_suite_name() + "-" + info->name() +
-                           "-" + std::to_string(::getpid());
+                           "-" + std::string(soort) + "-" + std::to_string(::getpid());
         for (char& c : naam)
             if (c == '/') c = '_';
         pad_ = std::filesystem::temp_directory_path() / naam;

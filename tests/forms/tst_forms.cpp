@@ -5,10 +5,14 @@
 #include "forms/picturebox.h"
 #include "forms/runtime.h"
 
+#include <filesystem>
+#include <QFile>
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace forms;
 
@@ -85,6 +89,10 @@ class TestForms : public QObject {
         QCOMPARE(t.text(), std::string("1234567"));
         t.setText("107,7375");
         QCOMPARE(t.text(), std::string("107,7375"));
+        // A hidden box holds a whole table field, however wide.
+        const std::string breed = std::string(40000, ' ') + "80";
+        t.setText(breed);
+        QCOMPARE(t.text(), breed);
         t.setText("");
         t.setMaxLength(8);
         QTest::keyClicks(t.widget(), "107,7375");
@@ -181,14 +189,68 @@ class TestForms : public QObject {
     }
 
     void picturesLoadOrFailWithTheirPath() {
-        QVERIFY_THROWS_EXCEPTION(Fout, loadPicture("/bestaat/niet.gif"));
-        try {
-            loadPicture(QCoreApplication::applicationFilePath().toStdString());
-            QFAIL("a program is no picture");
-        } catch (const Fout& f) {
-            QCOMPARE(f.bestand(), QCoreApplication::applicationFilePath().toStdString());
+        QTemporaryDir map;
+        const std::string m = map.path().toStdString();
+        const std::string pijp = m + "/pijp.gif";
+        QCOMPARE(mkfifo(pijp.c_str(), 0600), 0);
+        const std::string nul = m + "/nul.gif";
+        std::filesystem::create_symlink("/dev/zero", nul);
+        const std::string afgebroken = m + "/afgebroken.png";
+        {
+            QFile bron(QString(PRIJSLAB_DATA_DIR) + "/Beeld/goed.png");
+            QVERIFY(bron.open(QIODevice::ReadOnly));
+            QFile uit(QString::fromStdString(afgebroken));
+            QVERIFY(uit.open(QIODevice::WriteOnly));
+            uit.write(bron.read(60));
+        }
+        const std::string programma = QCoreApplication::applicationFilePath().toStdString();
+        // Every reason is Dutch and names the file; a pipe or a device never blocks. The check
+        // without decoding finds all but a picture cut off after its header.
+        struct Geval {
+            std::string pad, reden;
+            bool header = false; // the check finds it too
+        };
+        const Geval gevallen[] = {
+            {"/bestaat/niet.gif", "Het bestand bestaat niet.", true},
+            {programma, "Het bestand is geen GIF-, JPEG-, PNG- of BMP-afbeelding.", true},
+            {afgebroken, "De afbeelding is beschadigd of onvolledig.", false},
+            {m, "Dit is een map, geen bestand.", true},
+            {pijp, "Dit is een pijp (FIFO), geen gewoon bestand; die kan niet gelezen worden.",
+             true},
+            {nul, "Dit is een apparaat, geen gewoon bestand; dat kan niet gelezen worden.", true},
+            {m + "/" + std::string(300, 'a') + ".gif", "De naam van het bestand is te lang.", true},
+        };
+        for (const Geval& g : gevallen) {
+            try {
+                loadPicture(g.pad);
+                QFAIL(("loaded " + g.pad).c_str());
+            } catch (const Fout& f) {
+                QCOMPARE(f.wat(), g.reden);
+                QCOMPARE(f.bestand(), g.pad);
+            }
+            try {
+                checkPicture(g.pad);
+                QVERIFY2(!g.header, ("checked " + g.pad).c_str());
+            } catch (const Fout& f) {
+                QVERIFY2(g.header, f.what());
+                QCOMPARE(f.wat(), g.reden);
+                QCOMPARE(f.bestand(), g.pad);
+            }
+        }
+        for (const char* naam : {"goed.png", "rekenmachine.gif"}) {
+            const std::string pad = std::string(PRIJSLAB_DATA_DIR) + "/Beeld/" + naam;
+            QVERIFY(!loadPicture(pad).isNull());
+            checkPicture(pad);
         }
         QCOMPARE(nativePath("Beeld\\fiets.png"), std::string("Beeld/fiets.png"));
+    }
+
+    void fileErrorsOfTheLibraryAreToldInDutch() {
+        const std::filesystem::filesystem_error fout(
+            "filesystem error", "Beeld/fiets.gif",
+            std::make_error_code(std::errc::filename_too_long));
+        QCOMPARE(errorText(fout),
+                 std::string("Bestand: Beeld/fiets.gif\nDe naam van het bestand is te lang."));
     }
 
     void randomValuesStayBelowOne() {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -94,6 +95,8 @@ struct Laadgeval {
     std::optional<Geluidsfragment> fout = {}; // nullopt: no fout.wav
     bool zonderMap = false;                   // no Geluid folder at all
     bool goedIsMap = false;                   // a directory named goed.wav
+    bool goedIsPijp = false;                  // a FIFO named goed.wav: must not block
+    bool goedNaarNul = false;                 // goed.wav linked to /dev/zero: must not fill memory
     Geluidsfragment verwachtGoed = {};
     Geluidsfragment verwachtFout = {};
 };
@@ -130,6 +133,14 @@ TEST(LaadGeluid, LeestHetBestandHeelEnKniptSpatiesAanDeRanden) {
          .fout = Reeks(10),
          .goedIsMap = true,
          .verwachtFout = Reeks(10)},
+        {.naam = "goed.wav is een pijp",
+         .fout = Reeks(10),
+         .goedIsPijp = true,
+         .verwachtFout = Reeks(10)},
+        {.naam = "goed.wav is /dev/zero",
+         .fout = Reeks(10),
+         .goedNaarNul = true,
+         .verwachtFout = Reeks(10)},
     };
     for (const Laadgeval& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
@@ -138,8 +149,12 @@ TEST(LaadGeluid, LeestHetBestandHeelEnKniptSpatiesAanDeRanden) {
             fs::create_directories(fs::path(map.Pad()) / "Geluid");
             if (geval.goed) map.Schrijf("goed.wav", *geval.goed);
             if (geval.fout) map.Schrijf("fout.wav", *geval.fout);
-            if (geval.goedIsMap)
-                fs::create_directories(fs::path(map.Pad()) / "Geluid" / "goed.wav");
+            const fs::path goed = fs::path(map.Pad()) / "Geluid" / "goed.wav";
+            if (geval.goedIsMap) fs::create_directories(goed);
+            if (geval.goedIsPijp) {
+                ASSERT_EQ(mkfifo(goed.c_str(), 0600), 0);
+            }
+            if (geval.goedNaarNul) fs::create_symlink("/dev/zero", goed);
         }
         EXPECT_EQ(LaadGeluid("goed.wav", map.Pad()), geval.verwachtGoed);
         EXPECT_EQ(LaadGeluid("fout.wav", map.Pad()), geval.verwachtFout);
@@ -195,11 +210,14 @@ TEST_F(SpeelGeluidTest, AfgekaptBestandWordtNietVoorbijHetEindeGelezen) {
     Geluidsfragment clip = Wav(100, 22050 * 2);
     clip.shrink_to_fit();
     SpeelGeluid(clip);
+    // What the clip holds is played, to its end.
+    EXPECT_EQ(klaar, 1);
     // A clip cut inside its last sample, as trimming a trailing space can leave it.
     Geluidsfragment oneven = Wav(100, 200);
     oneven.pop_back();
     oneven.shrink_to_fit();
     SpeelGeluid(oneven);
+    EXPECT_EQ(klaar, 2);
 }
 
 TEST_F(SpeelGeluidTest, GeldigFragmentSpeeltTotHetEinde) {

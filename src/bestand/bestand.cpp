@@ -1,0 +1,110 @@
+#include "bestand.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace prijslab {
+
+namespace {
+
+std::string Kop(const std::string& bestand, long regel) {
+    std::string kop = "Bestand: " + bestand;
+    if (regel != 0) kop += ", regel " + std::to_string(regel);
+    return kop;
+}
+
+// Nothing when st is a regular file, otherwise why it cannot be read as one.
+const char* GeenGewoonBestand(const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return nullptr;
+    if (S_ISDIR(st.st_mode)) return "Dit is een map, geen bestand.";
+    if (S_ISFIFO(st.st_mode))
+        return "Dit is een pijp (FIFO), geen gewoon bestand; die kan niet gelezen worden.";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return "Dit is een apparaat, geen gewoon bestand; dat kan niet gelezen worden.";
+    return "Dit is geen gewoon bestand; het kan niet gelezen worden.";
+}
+
+std::string Grootte(std::size_t bytes) {
+    constexpr std::size_t mb = 1024 * 1024;
+    if (bytes >= mb && bytes % mb == 0) return std::to_string(bytes / mb) + " MB";
+    return std::to_string(bytes) + " bytes";
+}
+
+} // namespace
+
+DataFout::DataFout(std::string wat, std::string bestand, long regel)
+    : std::runtime_error(Kop(bestand, regel) + "\n" + wat), wat_(std::move(wat)),
+      bestand_(std::move(bestand)), regel_(regel) {}
+
+std::string Foutreden(int fout) {
+    switch (fout) {
+    case ENOENT:
+        return "Het bestand bestaat niet.";
+    case ENOTDIR:
+        return "Het bestand bestaat niet: een deel van de weg ernaartoe is geen map.";
+    case EACCES:
+    case EPERM:
+        return "Het bestand mag niet gelezen worden (geen toegang).";
+    case ENAMETOOLONG:
+        return "De naam van het bestand is te lang.";
+    case ELOOP:
+        return "Het bestand verwijst in een kring naar zichzelf.";
+    case EISDIR:
+        return "Dit is een map, geen bestand.";
+    case EMFILE:
+    case ENFILE:
+        return "Er zijn te veel bestanden tegelijk open.";
+    case ENOMEM:
+        return "Er is niet genoeg geheugen.";
+    case EIO:
+        return "Het bestand kan niet gelezen worden: de schijf geeft een fout.";
+    default:
+        return "Het bestand kan niet gelezen worden (foutnummer " + std::to_string(fout) + ").";
+    }
+}
+
+GewoonBestand GewoonBestand::Open(const std::string& pad) {
+    // Look before opening, so that no device is ever opened; then check what was opened, in case
+    // the name changed hands in between. O_NONBLOCK keeps even that open from waiting on a pipe.
+    struct stat st {};
+    if (::stat(pad.c_str(), &st) != 0) throw DataFout(Foutreden(errno), pad);
+    if (const char* waarom = GeenGewoonBestand(st)) throw DataFout(waarom, pad);
+    const int fd = ::open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw DataFout(Foutreden(errno), pad);
+    const char* waarom =
+        ::fstat(fd, &st) != 0 ? "Het bestand kan niet gelezen worden." : GeenGewoonBestand(st);
+    if (!waarom && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        waarom = "Het bestand kan niet gelezen worden.";
+    GewoonBestand bestand;
+    if (!waarom) {
+        bestand.bestand_.reset(::fdopen(fd, "rb"));
+        if (!bestand) waarom = "Het bestand kan niet gelezen worden.";
+    }
+    if (waarom) {
+        if (!bestand) ::close(fd);
+        throw DataFout(waarom, pad);
+    }
+    return bestand;
+}
+
+std::string LeesGewoonBestand(const std::string& pad, std::size_t grens) {
+    GewoonBestand bestand = GewoonBestand::Open(pad);
+    const std::string teGroot = "Het bestand is te groot: meer dan " + Grootte(grens) + ".";
+    struct stat st {};
+    if (::fstat(::fileno(bestand.get()), &st) == 0 && std::size_t(st.st_size) > grens)
+        throw DataFout(teGroot, pad);
+    std::string inhoud;
+    inhoud.reserve(std::size_t(st.st_size));
+    char blok[65536];
+    // The file may grow while it is read: never more than the bound.
+    for (std::size_t n; (n = std::fread(blok, 1, sizeof blok, bestand.get())) > 0;) {
+        if (inhoud.size() + n > grens) throw DataFout(teGroot, pad);
+        inhoud.append(blok, n);
+    }
+    if (std::ferror(bestand.get())) throw DataFout("Het bestand kan niet gelezen worden.", pad);
+    return inhoud;
+}
+
+} // namespace prijslab
