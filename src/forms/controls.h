@@ -22,8 +22,12 @@ class QGroupBox;
 namespace forms {
 
 QColor toQColor(Colour c);
-// A font for the screen: the design's points at 96 dots an inch, times the scale factor.
+// A font for the screen: the design's points at 96 dots an inch, times the scale factor, rounded
+// down to whole pixels and without hinting, so that a text is never wider than its width at the
+// design size times the factor.
 QFont screenFont(const Font& f, double factor);
+// The font made smaller, a pixel at a time where need be, until the text is no wider than room.
+QFont fittedFont(QFont font, const QString& text, double roomPx);
 // Width in twips of a text in a design font at the design size (what an auto-size label takes).
 double textWidthTwips(const Font& f, const std::string& text);
 
@@ -84,13 +88,18 @@ class Label : public Control {
     void applyScale(const Scale& s) override;
     QLabel* label() const;
 
+    // The room the caption has in one line, in pixels at the current scale.
+    double captionRoom() const;
+
   protected:
     void fontChanged() override;
 
   private:
     void fit();
+    void fitFont();
     std::string caption_;
     bool autoSize_;
+    bool wraps_;
     bool rightAligned_ = false;
 };
 
@@ -105,6 +114,8 @@ class TextBox : public Control {
 
     std::function<void()> onChange;
     std::function<void()> onMouseMove;
+    // Enter or Return pressed in the box.
+    std::function<void()> onEnter;
 
   private:
     QLineEdit* line_ = nullptr;
@@ -113,9 +124,13 @@ class TextBox : public Control {
     int maxLength_;
 };
 
+// A push button. Enter presses it as Space does, and it shows a dotted ring while it has the focus.
 class Button : public Control {
   public:
     Button(const ControlDesign& d, QWidget* parent);
+    void applyScale(const Scale& s) override;
+    // The room the caption has inside the button's edges, in pixels at the current scale.
+    double captionRoom() const;
 };
 
 class OptionButton : public Control {
@@ -125,6 +140,7 @@ class OptionButton : public Control {
     void setValue(bool chosen);
     void applyScale(const Scale& s) override;
     QRadioButton* radio() const;
+    double captionRoom() const;
 };
 
 class Frame : public Control {
@@ -132,6 +148,7 @@ class Frame : public Control {
     Frame(const ControlDesign& d, QWidget* parent);
     void add(Control* child) { children_.push_back(child); }
     void applyScale(const Scale& s) override;
+    double captionRoom() const;
 
   private:
     std::vector<Control*> children_;
