@@ -257,7 +257,7 @@ void Label::fit() {
 
 double Label::captionRoom() const {
     // An auto-size label's room is the width the layout gave it, not the pixel rounded up.
-    const double room = label()->contentsRect().width();
+    const double room = label()->contentsRect().width() - 2 * label()->margin();
     return autoSize_ ? std::min(room, scale_.px(width())) : room;
 }
 

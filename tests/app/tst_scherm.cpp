@@ -28,6 +28,11 @@ std::vector<std::string> regels(const std::string& t) {
     return r;
 }
 
+// Where a label writes: inside its border and its margin.
+int tekstvlak(const QLabel* l) {
+    return l->contentsRect().width() - 2 * l->margin();
+}
+
 double breedte(const QFont& font, const QString& tekst) {
     return QFontMetricsF(font).horizontalAdvance(tekst);
 }
@@ -112,7 +117,7 @@ class TestScherm : public QObject {
             // One line each, within the label as the design scales it.
             QVERIFY2(!l->wordWrap(), naam.c_str());
             const double tekst = breedte(l->font(), l->text());
-            const double ruimte = std::min<double>(l->contentsRect().width(), s.px(label->width()));
+            const double ruimte = std::min<double>(tekstvlak(l), s.px(label->width()));
             QVERIFY2(
                 tekst <= ruimte + 1e-6,
                 qPrintable(
@@ -197,7 +202,7 @@ class TestScherm : public QObject {
         QVERIFY(!l->wordWrap());
         // The whole text in the display, at the size the rules give where it fits there, and
         // otherwise at the largest that fits.
-        const int ruimte = l->contentsRect().width();
+        const int ruimte = tekstvlak(l);
         QVERIFY2(breedte(l->font(), l->text()) <= ruimte, qPrintable(getoond));
         const int ontwerp = int(std::floor(grootte * 4 / 3 * venster->scale().factor + 1e-6));
         QVERIFY(l->font().pixelSize() <= ontwerp);

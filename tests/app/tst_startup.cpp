@@ -5,9 +5,9 @@
 #include "app/vensters.h"
 #include "venstertest.h"
 
+#include <cstdio>
 #include <QPointer>
 #include <QProcess>
-#include <cstdio>
 #include <QTest>
 
 using namespace prijslab;
@@ -51,6 +51,8 @@ class TestStartup : public QObject {
         FrmPrijslab* hoofd = HoofdVenster();
         QVERIFY(hoofd && hoofd->isVisible());
         QVERIFY(!hoofd->label("lblVraag1").caption().empty());
+        // After the name box the pupil types the first answer straight away.
+        QCOMPARE(hoofd->focusWidget(), hoofd->textBox("txtOplossing1").widget());
         QTRY_VERIFY(intro.isNull());
         delete hoofd;
         ZetHoofdVenster(nullptr);
@@ -70,8 +72,8 @@ class TestStartup : public QObject {
         QCOMPARE(kind.exitCode(), 1);
         const QString fout = QString::fromUtf8(kind.readAllStandardError());
         const QString uit = QString::fromUtf8(kind.readAllStandardOutput());
-        const QString melding = QString::fromStdString("Bestand: " + map.pad() +
-                                                       "/Data/prijslab.txt, regel ");
+        const QString melding =
+            QString::fromStdString("Bestand: " + map.pad() + "/Data/prijslab.txt, regel ");
         QVERIFY2(fout.contains("prijslab: " + melding), qPrintable(fout));
         QVERIFY2(uit.startsWith("PRIJSLAB - FOUT\n" + melding), qPrintable(uit));
         QVERIFY2(uit.contains("Het programma stopt nu."), qPrintable(uit));
