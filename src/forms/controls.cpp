@@ -382,7 +382,6 @@ Button::Button(const ControlDesign& d, QWidget* parent)
     : Control(d, new ButtonWidget(q(d.caption), parent)) {
     setColours(widget(), d.fore, d.back, false);
     auto* b = static_cast<QPushButton*>(widget());
-    b->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(b, &QPushButton::clicked, b, [this] {
         if (onClick) guarded(onClick);
     });

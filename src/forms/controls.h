@@ -23,8 +23,8 @@ namespace forms {
 
 QColor toQColor(Colour c);
 // A font for the screen: the design's points at 96 dots an inch, times the scale factor, rounded
-// down to whole pixels and without hinting, so that a text is never wider than its width at the
-// design size times the factor.
+// down to whole pixels and without hinting, so that a text grows no wider than its width at the
+// design size times the factor (controls shrink the font where a caption still would not fit).
 QFont screenFont(const Font& f, double factor);
 // The font made smaller, a pixel at a time where need be, until the text is no wider than room.
 QFont fittedFont(QFont font, const QString& text, double roomPx);

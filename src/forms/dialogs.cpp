@@ -45,11 +45,11 @@ class PlacedMessageBox final : public QMessageBox {
         std::vector<QRect> clear;
         for (const QRect& r : form->dialogKeepClear())
             clear.emplace_back(form->mapToGlobal(r.topLeft()), r.size());
-        // The frame is known only once the window manager has framed the box.
-        QSize size = frameGeometry().size().expandedTo(this->size());
-        const QPoint offset = pos() - frameGeometry().topLeft();
+        // A window moves by the top left corner of its frame (there is none before a window
+        // manager frames the box).
+        const QSize size = frameGeometry().size().expandedTo(this->size());
         const QPoint centre = form->mapToGlobal(form->rect().center());
-        move(dialogPosition(size, screen->availableGeometry(), clear, centre) + offset);
+        move(dialogPosition(size, screen->availableGeometry(), clear, centre));
     }
 };
 
