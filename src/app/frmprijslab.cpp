@@ -4,6 +4,7 @@
 #include "calculator/rekenmachine_ontwerp.h"
 #include "drill/antwoorden.h"
 #include "drill/getallen.h"
+#include "drill/weergave.h"
 #include "forms/dialogs.h"
 #include "forms/runtime.h"
 #include "frmprijslab_ontwerp.h"
@@ -26,6 +27,11 @@ std::span<const forms::ControlDesign> ontwerpMetRekenmachine() {
     }();
     return rijen;
 }
+
+// The question sentence, bonus lines included.
+constexpr const char* ZinLabels[] = {"lblVraag1", "lblZin1", "lblVraag2", "lblZin2", "Label4",
+                                     "lblVraag3", "lblZin3", "Label5(0)", "lblZin4", "lblZin5",
+                                     "lblVraag4", "lblZin6", "lblVraag5", "lblZin7", "lblZin8"};
 
 constexpr const char* BonusLabels[] = {"lblVraag4", "lblVraag5", "lblVraag7", "lblZin4", "lblZin5",
                                        "lblZin6",   "lblZin7",   "lblZin8",   "lblZin9", "lblZin10",
@@ -60,6 +66,8 @@ FrmPrijslab::FrmPrijslab() : forms::Form(ontwerp::FrmPrijslab, ontwerpMetRekenma
     txtOplossing_[2]->nameAfter({&label("lblVraag7"), &label("lblZin9")});
     txtOplossing_[3]->nameAfter({&label("lblZin10")});
     txtOplossing_[4]->nameAfter({&label("lblZin11")});
+    for (int i = 0; i < 5; ++i)
+        txtOplossing_[std::size_t(i)]->onEnter = [this, i] { txtOplossing_Enter(i); };
     txtOplossing_[1]->onChange = [this] { txtOplossing2_Change(); };
     txtOplossing_[4]->onChange = [this] { txtOplossing5_Change(); };
     onMouseMove = [this] { Form_MouseMove(); };
@@ -272,20 +280,23 @@ void FrmPrijslab::LaadOefening() {
                             "txtVraag4", "txtVraag5", "txtVraag6"};
     for (std::size_t i = 0; i < 6; ++i)
         textBox(vakken[i]).setText(oefening_.velden[i + 1]);
+    // The pupil reads the numbers with a decimal comma; the answers are computed from the texts
+    // as the table holds them.
+    const std::string prijs = textBox(reeks_.Niveau == 1 ? "txtVraag2" : "txtVraag3").text();
     label("lblVraag1").setCaption(textBox("txtVraag1").text());
     label("lblZin1").setCaption(ZinWerkwoord(textBox("txtVraag1").text()));
-    label("lblVraag2").setCaption(textBox(reeks_.Niveau == 1 ? "txtVraag2" : "txtVraag3").text());
-    label("lblVraag3").setCaption(textBox("txtVraag4").text());
-    label("lblVraag4").setCaption(textBox("txtVraag5").text());
-    label("lblVraag5").setCaption(textBox("txtVraag6").text());
+    label("lblVraag2").setCaption(MetKomma(prijs));
+    label("lblVraag3").setCaption(MetKomma(textBox("txtVraag4").text()));
+    label("lblVraag4").setCaption(MetKomma(textBox("txtVraag5").text()));
+    label("lblVraag5").setCaption(MetKomma(textBox("txtVraag6").text()));
     label("lblVraag6").setCaption(label("lblVraag2").caption());
-    label("lblVraag7").setCaption(textBox("txtVraag5").text());
+    label("lblVraag7").setCaption(MetKomma(textBox("txtVraag5").text()));
     SchikZin();
 
     Antwoorden a;
     try {
-        a = BerekenAntwoorden(label("lblVraag2").caption(), textBox("txtVraag4").text(),
-                              textBox("txtVraag5").text(), textBox("txtVraag6").text());
+        a = BerekenAntwoorden(prijs, textBox("txtVraag4").text(), textBox("txtVraag5").text(),
+                              textBox("txtVraag6").text());
     } catch (const std::overflow_error& e) {
         throw forms::Fout(std::string(e.what()) + " Een getal van deze oefening past niet.",
                           datapad_, reeks_.Regel);
@@ -301,6 +312,8 @@ void FrmPrijslab::LaadOefening() {
         txtOplossing_[i]->setMaxLength(MaxLengteVoor(*verwacht[i].second));
     }
     nagekeken_ = false;
+    // The exercise is ready: the pupil can type the first answer straight away.
+    txtOplossing_[0]->setFocus();
 }
 
 void FrmPrijslab::SchikZin() {
@@ -324,6 +337,31 @@ void FrmPrijslab::ToonVakjeKnop() {
     if (zelfGewijzigd_ || nagekeken_ || frame("fraInstellen").visible()) return;
     button("cmdControleer").setVisible(true);
     button("cmdControleer").setEnabled(true);
+}
+
+void FrmPrijslab::txtOplossing_Enter(int vak) {
+    // Enter goes on to the next box the exercise shows; in the last one it checks the answers.
+    for (std::size_t i = std::size_t(vak) + 1; i < txtOplossing_.size(); ++i)
+        if (txtOplossing_[i]->visible()) return txtOplossing_[i]->setFocus();
+    if (button("cmdControleer").visible() && button("cmdControleer").enabled())
+        cmdControleer_Click();
+}
+
+std::vector<QRect> FrmPrijslab::dialogKeepClear() const {
+    // The pupil compares the worked answer with the question and with what was typed.
+    QRect vraag;
+    for (const char* naam : ZinLabels)
+        if (label(naam).visible()) vraag |= label(naam).widget()->geometry();
+    std::vector<QRect> inZicht = {vraag, label("Label6").widget()->geometry(),
+                                  label("lblVraag6").widget()->geometry() |
+                                      label("Label1").widget()->geometry()};
+    // Each visible box with its euro sign.
+    const char* euro[] = {"Label2", "Label3", "lblZin12", "lblZin13", "lblZin14"};
+    for (std::size_t i = 0; i < txtOplossing_.size(); ++i)
+        if (txtOplossing_[i]->visible())
+            inZicht.push_back(txtOplossing_[i]->widget()->geometry() |
+                              label(euro[i]).widget()->geometry());
+    return inZicht;
 }
 
 void FrmPrijslab::txtOplossing2_Change() {
@@ -392,15 +430,18 @@ void FrmPrijslab::BepaalModus() {
 }
 
 void FrmPrijslab::ControleerEinde() {
+    // The button that goes on takes the focus, so Enter presses it.
     if (reeks_.MaxScore != reeks_.Doelscore) {
         button("cmdVolgende").setVisible(true);
         button("cmdVolgende").setEnabled(true);
+        button("cmdVolgende").setFocus();
         return;
     }
     button("cmdVolgende").setVisible(false);
     button("cmdVolgende").setEnabled(false);
     button("cmdStarten").setVisible(true);
     button("cmdStarten").setEnabled(true);
+    button("cmdStarten").setFocus();
     if (const auto m = EindeMelding(reeks_.Doelscore, reeks_.Niveau))
         forms::dialogs().messageBox(m->tekst, m->titel, forms::Icon(m->icoon));
 }
@@ -450,7 +491,7 @@ void FrmPrijslab::ToonRekenmachine() {
     forms::Label& display = label("lblDisplay");
     if (display.font().points != rekenmachine_.displayFontSize())
         display.setFontSize(rekenmachine_.displayFontSize());
-    display.setCaption(rekenmachine_.lblDisplay());
+    display.setCaption(MetKomma(rekenmachine_.lblDisplay()));
     label("lblOperator").setCaption(rekenmachine_.lblOperator());
 }
 

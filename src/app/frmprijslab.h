@@ -39,6 +39,7 @@ class FrmPrijslab : public forms::Form {
     void KiesStartregel();
     void LaadOefening();
     void SchikZin();
+    void txtOplossing_Enter(int vak); // vak 0 to 4: txtOplossing1 to txtOplossing5
     void txtOplossing2_Change();
     void txtOplossing5_Change();
     void cmdControleer_Click();
@@ -53,6 +54,9 @@ class FrmPrijslab : public forms::Form {
     const std::string& Datapad() const { return datapad_; }
     const Oefening& HuidigeOefening() const { return oefening_; }
     const Rekenmachine& Calculator() const { return rekenmachine_; }
+
+    // Message boxes leave the question and the answer boxes in sight.
+    std::vector<QRect> dialogKeepClear() const override;
 
   private:
     Antwoorden VerwachteAntwoorden() const;

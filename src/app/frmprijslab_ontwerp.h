@@ -23,6 +23,10 @@ inline constexpr Font Zin{"Arial", 15.75, true}, Onderlijnd{"Arial", 15.75, true
     KaderLetter{"Arial", 14.25, false}, SluitenLetter{"Arial", 15.75, false};
 
 inline constexpr unsigned ZinLabel = AutoSize | Transparent;
+// A label of one line that keeps its design width: its font shrinks where the text would not fit.
+inline constexpr unsigned EenRegel = Transparent | OneLine;
+// The comma hint reaches over the calculator's top edge: its letters are edged to stay readable.
+inline constexpr unsigned KommaHint = EenRegel | Outlined | Hidden;
 inline constexpr unsigned Vakje = None;
 inline constexpr std::string_view KommaTip = "gebruik de KOMMA indien nodig";
 
@@ -39,9 +43,11 @@ inline constexpr forms::FormDesign FrmPrijslab{.name = "frmPrijslab",
 // clang-format off
 inline constexpr ControlDesign FrmPrijslabOntwerp[] = {
 //   kind     name            parent  caption                                  left   top    width  height font        fore       back       flags
-    // decoration: the bottom and right edges of the area in which all visible controls lie
-    {Line,    "Line1",        "",     "",                                      0,     8400,  12000, 8400,  {},         MenuKleur, MenuKleur},
-    {Line,    "Line2",        "",     "",                                      12000, -120,  12000, 8400,  {},         MenuKleur, MenuKleur},
+    // decoration: the bottom and right edges of the area in which all visible controls lie. They
+    // marked the edge of the screen the window was made for; on a larger one they would cross
+    // the background as stray white lines, so they are not drawn.
+    {Line,    "Line1",        "",     "",                                      0,     8400,  12000, 8400,  {},         MenuKleur, MenuKleur, Hidden},
+    {Line,    "Line2",        "",     "",                                      12000, -120,  12000, 8400,  {},         MenuKleur, MenuKleur, Hidden},
     {Shape,   "shp1",         "",     "",                                      360,   7440,  5175,  855,   {},         LichtGeel, LichtGeel},
 
     // the question sentence
@@ -64,9 +70,9 @@ inline constexpr ControlDesign FrmPrijslabOntwerp[] = {
 
     // the answer area
     {Label,   "Label6",       "",     "Je oplossing :",                        3840,  3240,  2130,  360,   Onderlijnd, Paars,     Grijs,     ZinLabel},
-    {Label,   "lblInfo",      "",     "gebruik de KOMMA indien nodig",         6120,  3240,  4965,  360,   Zin,        Cyaan,     Grijs,     Transparent | Hidden},
+    {Label,   "lblInfo",      "",     "gebruik de KOMMA indien nodig",         6120,  3240,  4965,  360,   Zin,        Cyaan,     Grijs,     KommaHint},
     {Label,   "Label9",       "",     "De kostprijs is :",                     1440,  3840,  2340,  360,   Zin,        Paars,     Grijs,     ZinLabel},
-    {Label,   "lblVraag6",    "",     "1284,75",                               3840,  3720,  1665,  540,   Antwoord,   Marine,    Grijs,     Transparent, Align::Centre},
+    {Label,   "lblVraag6",    "",     "1284,75",                               3840,  3720,  1665,  540,   Antwoord,   Marine,    Grijs,     EenRegel, Align::Centre},
     {Label,   "Label1",       "",     "€",                                     5640,  3720,  240,   495,   Euro,       Marine,    Grijs,     ZinLabel},
     {Label,   "Label10",      "",     "De korting is :",                       1680,  4440,  2100,  360,   Zin,        Paars,     Grijs,     ZinLabel},
     {TextBox, "txtOplossing1","",     "1284,75",                               3840,  4320,  1695,  465,   Antwoord,   Marine,    LichtGeel, Vakje, Align::Centre, KommaTip, 7},
@@ -92,9 +98,9 @@ inline constexpr ControlDesign FrmPrijslabOntwerp[] = {
     {Image,   "imgControle",  "",     "",                                      6840,  6480,  735,   735,   {},         {},        Grijs,     Stretch | Hidden},
     {Image,   "imgGoed",      "",     "",                                      6720,  8880,  480,   480,   {},         {},        Grijs,     Hidden},
     {Image,   "imgFout",      "",     "",                                      6120,  8880,  480,   480,   {},         {},        Grijs,     Hidden},
-    {Label,   "lbl1",         "",     "JE SCORE IS",                           5760,  7320,  2295,  375,   Zin,        Blauw,     Grijs,     Transparent, Align::Centre},
+    {Label,   "lbl1",         "",     "JE SCORE IS",                           5760,  7320,  2295,  375,   Zin,        Blauw,     Grijs,     EenRegel, Align::Centre},
     {Label,   "lblScore",     "",     "0",                                     6180,  7680,  315,   660,   ScoreLetter,Blauw,     Grijs,     ZinLabel, Align::Right},
-    {Label,   "lbl2",         "",     "op",                                    6600,  7680,  615,   615,   OpLetter,   Rood,      Grijs,     Transparent, Align::Centre},
+    {Label,   "lbl2",         "",     "op",                                    6600,  7680,  615,   615,   OpLetter,   Rood,      Grijs,     EenRegel, Align::Centre},
     {Label,   "lblMaxScore",  "",     "0",                                     7320,  7680,  315,   660,   ScoreLetter,Blauw,     Grijs,     ZinLabel},
 
     // working values: the current exercise and its expected answers, never shown
@@ -127,8 +133,8 @@ inline constexpr ControlDesign FrmPrijslabOntwerp[] = {
     {Image,   "imgMuziek2",   "",     "",                                      1920,  7560,  630,   630,   {},         {},        LichtGeel, Stretch, Align::Left, "ACHTERGRONDMUZIEK : maak je keuze"},
     {Image,   "imgHelp",      "",     "",                                      2640,  7560,  630,   630,   {},         {},        LichtGeel, Stretch, Align::Left, "HELP : Uitleg"},
     {Image,   "imgInstellen", "",     "",                                      3360,  7560,  630,   630,   {},         {},        LichtGeel, Stretch, Align::Left, "INSTELLINGEN"},
-    {Image,   "imgInfo2",     "",     "",                                      4080,  7560,  630,   630,   {},         {},        LichtGeel, Stretch, Align::Left, "INSTELLINGEN"},
-    {Image,   "imgSluiten",   "",     "",                                      4800,  7560,  630,   630,   {},         {},        LichtGeel, Stretch, Align::Left, "AFSLUITEN SOMMERIJ"},
+    {Image,   "imgInfo2",     "",     "",                                      4080,  7560,  630,   630,   {},         {},        LichtGeel, Stretch, Align::Left, "PROCENTEN : even je geheugen opfrissen"},
+    {Image,   "imgSluiten",   "",     "",                                      4800,  7560,  630,   630,   {},         {},        LichtGeel, Stretch, Align::Left, "AFSLUITEN PRIJSLAB"},
 };
 // clang-format on
 

@@ -47,7 +47,8 @@ inline constexpr forms::ControlDesign RekenmachineOntwerp[] = {
      .font = {"Arial", 24, true},
      .fore = {0, 0, 192},
      .back = {255, 255, 192},
-     .flags = forms::Border,
+     // One line, always whole: where the number is wider than the display, the font shrinks.
+     .flags = forms::Border | forms::OneLine,
      .align = forms::Align::Right},
     {.kind = forms::Kind::Label,
      .name = "lblOperator",
@@ -59,7 +60,7 @@ inline constexpr forms::ControlDesign RekenmachineOntwerp[] = {
      .height = 855,
      .font = {"Arial", 36, true},
      .fore = {0, 0, 255},
-     .flags = forms::Transparent,
+     .flags = forms::Transparent | forms::OneLine,
      .align = forms::Align::Centre},
     // Rows of the grid read 7 8 9 +, 4 5 6 -, 1 2 3 x and 0 , = :.
     rekenmachine_detail::Toets("cmdCijfer(0)", "0", 8640, 6600),

@@ -7,7 +7,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QValidator>
 
 namespace forms {
@@ -54,13 +55,6 @@ class MaxLengthValidator final : public QValidator {
 };
 
 namespace {
-
-double dpiCorrection() {
-    // Design points are meant at 96 dots an inch; the screen may claim another density.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    return dpi > 0 ? 96.0 / dpi : 1.0;
-}
 
 QRect pixels(double x, double y, double w, double h) {
     return QRect(int(std::lround(x)), int(std::lround(y)), std::max(0, int(std::lround(w))),
@@ -101,17 +95,34 @@ QColor toQColor(Colour c) {
 }
 
 QFont screenFont(const Font& f, double factor) {
+    // The font engine takes whole pixel sizes and rounds a fractional one, and hinting rounds
+    // every letter's advance: both made scaled text wider than its scaled design, so that
+    // captions wrapped or ran under their neighbours. Rounding down and leaving the letters
+    // unhinted keeps a text within its design width times the factor.
     QFont font(q(f.family));
-    font.setPointSizeF(std::max(1.0, f.points * factor * dpiCorrection()));
+    font.setPixelSize(std::max(1, int(std::floor(f.points * 96.0 / 72.0 * factor + 1e-6))));
     font.setBold(f.bold);
     font.setUnderline(f.underline);
-    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
+QFont fittedFont(QFont font, const QString& text, double roomPx) {
+    for (;;) {
+        const double need = QFontMetricsF(font).horizontalAdvance(text);
+        const int size = font.pixelSize();
+        if (need <= roomPx + 1e-6 || size <= 1) return font;
+        font.setPixelSize(std::max(1, std::min(size - 1, int(size * roomPx / need))));
+    }
+}
+
 double textWidthTwips(const Font& f, const std::string& text) {
-    return QFontMetricsF(screenFont(f, 1.0)).horizontalAdvance(QString::fromStdString(text)) *
-           TwipsPerPixel;
+    // Measured as the design was laid out: hinted letters at the design size. The unhinted text
+    // of the screen is as a rule narrower than this width times the factor; where it is not,
+    // the label's font shrinks.
+    QFont font = screenFont(f, 1.0);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text)) * TwipsPerPixel;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -206,13 +217,44 @@ void Control::applyScale(const Scale& s) {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+// A label that can edge its letters in a dark colour, so that they stay readable where the label
+// lies over a picture.
+class LabelWidget final : public QLabel {
+  public:
+    LabelWidget(QWidget* parent, bool outlined) : QLabel(parent), outlined_(outlined) {}
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!outlined_) return QLabel::paintEvent(e);
+        QPainter p(this);
+        p.setFont(font());
+        const QRect r = contentsRect();
+        const int edge = std::max(1, font().pixelSize() / 14);
+        p.setPen(QColor(0, 0, 64));
+        for (int dx = -edge; dx <= edge; dx += edge)
+            for (int dy = -edge; dy <= edge; dy += edge)
+                if (dx || dy) p.drawText(r.translated(dx, dy), int(alignment()), text());
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(r, int(alignment()), text());
+    }
+
+  private:
+    bool outlined_;
+};
+} // namespace
+
 Label::Label(const ControlDesign& d, QWidget* parent)
-    : Control(d, new QLabel(parent)), autoSize_(d.flags & AutoSize) {
+    : Control(d, new LabelWidget(parent, d.flags & Outlined)), autoSize_(d.flags & AutoSize),
+      wraps_(d.flags & WordWrap || (!autoSize_ && !(d.flags & OneLine))) {
     QLabel* l = label();
     l->setTextFormat(Qt::PlainText);
-    // Labels write from their top edge; one that does not size itself wraps within its width.
-    l->setAlignment((qtAlign(d.align) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
-    l->setWordWrap(!autoSize_ || (d.flags & WordWrap));
+    // Labels write from their top edge; one that does not size itself wraps within its width,
+    // unless it holds one line, which keeps to the middle of its height.
+    const Qt::Alignment vertical = d.flags & OneLine ? Qt::AlignVCenter : Qt::AlignTop;
+    l->setAlignment((qtAlign(d.align) & Qt::AlignHorizontal_Mask) | vertical);
+    l->setWordWrap(wraps_);
+    l->setIndent(0);
     rightAligned_ = d.align == Align::Right;
     if (d.flags & Border) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setColours(l, d.fore, d.back, !(d.flags & Transparent));
@@ -240,26 +282,48 @@ void Label::fontChanged() {
 }
 
 void Label::fit() {
-    if (!autoSize_) return;
+    if (!autoSize_) return fitFont();
     const double w = textWidthTwips(font_, caption_);
     // A right-aligned label keeps its right edge and grows to the left.
     if (rightAligned_) setLeft(left() + width() - w);
-    setWidth(w);
+    setWidth(w); // places the label again, and fits its font there
+}
+
+double Label::captionRoom() const {
+    // An auto-size label's room is the width the layout gave it, not the pixel rounded up.
+    const double room = label()->contentsRect().width() - 2 * label()->margin();
+    return autoSize_ ? std::min(room, scale_.px(width())) : room;
+}
+
+void Label::fitFont() {
+    // A caption that does not wrap is shown whole: where it is wider than its label, the font
+    // shrinks until it fits.
+    if (wraps_ || font_.points <= 0) return;
+    label()->setFont(fittedFont(screenFont(font_, scale_.factor), label()->text(), captionRoom()));
 }
 
 void Label::applyScale(const Scale& s) {
     Control::applyScale(s);
-    QRect g = label()->geometry();
+    QLabel* l = label();
+    if (l->frameWidth() > 0)
+        l->setMargin(int(std::lround(2 * s.factor))); // the text keeps clear of the border
     if (autoSize_) {
-        // At other sizes hinting may widen the text by a pixel; never cut it off.
-        const double need = QFontMetricsF(label()->font()).horizontalAdvance(label()->text());
-        if (g.width() < std::ceil(need)) g.setWidth(int(std::ceil(need)));
-    } else if (const int need = label()->heightForWidth(g.width()); need > g.height()) {
+        // The text is at most the design width times the factor; the pixel that rounding may
+        // take off is given back.
+        QRect g = l->geometry();
+        g.setWidth(int(std::ceil(s.px(width()) - 1e-6)));
+        l->setGeometry(g);
+    }
+    fitFont();
+    if (!autoSize_) {
         // Wrapped lines may take a few pixels more than the design allowed: the last one
         // stays whole.
-        g.setHeight(need);
+        QRect g = l->geometry();
+        if (const int need = l->heightForWidth(g.width()); need > g.height()) {
+            g.setHeight(need);
+            l->setGeometry(g);
+        }
     }
-    label()->setGeometry(g);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -293,6 +357,9 @@ TextBox::TextBox(const ControlDesign& d, QWidget* parent)
         QObject::connect(line_, &QLineEdit::textChanged, line_, [this] {
             if (onChange) guarded(onChange);
         });
+        QObject::connect(line_, &QLineEdit::returnPressed, line_, [this] {
+            if (onEnter) guarded(onEnter);
+        });
     }
     widget()->setMouseTracking(true);
     new MouseHook(widget(), [this](QEvent::Type t) {
@@ -320,8 +387,44 @@ void TextBox::setMaxLength(int characters) {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+// A push button that a pupil can also work with the keyboard.
+class ButtonWidget final : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+    int ring = 1; // the focus ring's width in pixels
+
+    QRect contents() const {
+        QStyleOptionButton o;
+        initStyleOption(&o);
+        return style()->subElementRect(QStyle::SE_PushButtonContents, &o, this);
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        // Enter presses the button that has the focus, as Space does.
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+            !(e->modifiers() & ~Qt::KeypadModifier)) {
+            e->accept();
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QPushButton::paintEvent(e);
+        if (!hasFocus()) return;
+        // A dotted ring inside the edge, in the caption's colour, as desktop buttons show it.
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::ButtonText), ring, Qt::DotLine));
+        const int inset = std::max(3, std::min(width(), height()) / 10) + ring / 2;
+        p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
+};
+} // namespace
+
 Button::Button(const ControlDesign& d, QWidget* parent)
-    : Control(d, new QPushButton(q(d.caption), parent)), caption_(d.caption) {
+    : Control(d, new ButtonWidget(q(d.caption), parent)), caption_(d.caption) {
     setColours(widget(), d.fore, d.back, false);
     auto* b = static_cast<QPushButton*>(widget());
     QObject::connect(b, &QPushButton::clicked, b, [this] {
@@ -352,13 +455,28 @@ QString wrapCaption(const QString& caption, const QFontMetricsF& m, double width
 }
 } // namespace
 
+double Button::captionRoom() const {
+    return static_cast<ButtonWidget*>(widget())->contents().width();
+}
+
 void Button::applyScale(const Scale& s) {
     Control::applyScale(s);
-    auto* b = static_cast<QPushButton*>(widget());
-    const QStyle* st = b->style();
-    const int rand = st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
-                     2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-    b->setText(wrapCaption(q(caption_), QFontMetricsF(b->font()), b->width() - rand));
+    auto* b = static_cast<ButtonWidget*>(widget());
+    b->ring = std::max(1, int(std::lround(s.factor)));
+    const double room = captionRoom();
+    QFont font = font_.points > 0 ? screenFont(font_, s.factor) : b->font();
+    // A caption wider than the button is broken into lines at its spaces; a word that is still
+    // too wide makes the font smaller.
+    const QString text = wrapCaption(q(caption_), QFontMetricsF(font), room);
+    if (font_.points > 0) {
+        QString widest;
+        const QFontMetricsF m(font);
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            if (m.horizontalAdvance(line) > m.horizontalAdvance(widest)) widest = line;
+        font = fittedFont(font, widest, room);
+        b->setFont(font);
+    }
+    b->setText(text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -388,6 +506,15 @@ void OptionButton::applyScale(const Scale& s) {
     const int mark = int(std::lround(13 * s.factor));
     radio()->setStyleSheet(
         QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(mark));
+    if (font_.points > 0)
+        radio()->setFont(fittedFont(screenFont(font_, s.factor), radio()->text(), captionRoom()));
+}
+
+double OptionButton::captionRoom() const {
+    QStyleOptionButton o;
+    o.initFrom(radio());
+    o.text = radio()->text();
+    return radio()->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, radio()).width();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -425,8 +552,17 @@ Frame::Frame(const ControlDesign& d, QWidget* parent)
     setColours(widget(), d.fore, d.back, true);
 }
 
+double Frame::captionRoom() const {
+    // The caption stands on the border, a character's width in from the left corner.
+    const QFontMetricsF m(screenFont(font_, scale_.factor));
+    return widget()->width() - 2 * m.averageCharWidth() - 4;
+}
+
 void Frame::applyScale(const Scale& s) {
     Control::applyScale(s);
+    auto* box = static_cast<QGroupBox*>(widget());
+    if (font_.points > 0)
+        box->setFont(fittedFont(screenFont(font_, s.factor), box->title(), captionRoom()));
     const Scale inner{s.factor, 0, 0};
     for (Control* c : children_)
         c->applyScale(inner);

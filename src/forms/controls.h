@@ -25,8 +25,12 @@ namespace forms {
 class Label;
 
 QColor toQColor(Colour c);
-// A font for the screen: the design's points at 96 dots an inch, times the scale factor.
+// A font for the screen: the design's points at 96 dots an inch, times the scale factor, rounded
+// down to whole pixels and without hinting, so that a text grows no wider than its width at the
+// design size times the factor (controls shrink the font where a caption still would not fit).
 QFont screenFont(const Font& f, double factor);
+// The font made smaller, a pixel at a time where need be, until the text is no wider than room.
+QFont fittedFont(QFont font, const QString& text, double roomPx);
 // Width in twips of a text in a design font at the design size (what an auto-size label takes).
 double textWidthTwips(const Font& f, const std::string& text);
 
@@ -96,15 +100,20 @@ class Label : public Control {
     void applyScale(const Scale& s) override;
     QLabel* label() const;
 
+    // The room the caption has in one line, in pixels at the current scale.
+    double captionRoom() const;
+
   protected:
     void fontChanged() override;
 
   private:
     void fit();
     friend class Control;
+    void fitFont();
     std::string caption_;
     std::vector<Control*> names_; // controls that a screen reader names after this label
     bool autoSize_;
+    bool wraps_;
     bool rightAligned_ = false;
 };
 
@@ -119,6 +128,8 @@ class TextBox : public Control {
 
     std::function<void()> onChange;
     std::function<void()> onMouseMove;
+    // Enter or Return pressed in the box.
+    std::function<void()> onEnter;
 
   private:
     QLineEdit* line_ = nullptr;
@@ -127,14 +138,12 @@ class TextBox : public Control {
     int maxLength_;
 };
 
+// A push button. Enter presses it as Space does, and it shows a dotted ring while it has the focus.
 class Button : public Control {
   public:
     Button(const ControlDesign& d, QWidget* parent);
-    // A caption wider than the button is broken into lines at its spaces.
-    void applyScale(const Scale& s) override;
-
-  private:
-    std::string caption_;
+    friend class Control;
+    void fitFont();
 };
 
 class OptionButton : public Control {
@@ -144,6 +153,7 @@ class OptionButton : public Control {
     void setValue(bool chosen);
     void applyScale(const Scale& s) override;
     QRadioButton* radio() const;
+    double captionRoom() const;
 };
 
 class Frame : public Control {
@@ -151,6 +161,7 @@ class Frame : public Control {
     Frame(const ControlDesign& d, QWidget* parent);
     void add(Control* child) { children_.push_back(child); }
     void applyScale(const Scale& s) override;
+    double captionRoom() const;
 
   private:
     std::vector<Control*> children_;

@@ -33,7 +33,9 @@ enum Flag : unsigned {
     Chosen = 1u << 6,      // option button: chosen at design
     MultiLine = 1u << 7,   // text box: several lines with a vertical scroll bar, read-only
     WordWrap = 1u << 8,    // label: text wrapped within its width
-    AutoRedraw = 1u << 9,  // picture box: keeps its drawing
+    OneLine = 1u << 9,     // label: one line, never wrapped, centred in its height
+    Outlined = 1u << 10,   // label: a dark edge round the letters, readable over any picture
+    AutoRedraw = 1u << 11, // picture box: keeps its drawing
 };
 constexpr Flag operator|(Flag a, Flag b) {
     return Flag(unsigned(a) | unsigned(b));

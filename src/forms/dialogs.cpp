@@ -1,10 +1,14 @@
 #include "dialogs.h"
 
+#include "form.h"
+
+#include <algorithm>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace forms {
 
@@ -16,14 +20,43 @@ QString shown(const std::string& text) {
 }
 
 QWidget* owner() {
-    QWidget* w = QApplication::activeWindow();
-    return w;
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    // Without a window manager no window is active: the largest window shown stands in.
+    QWidget* largest = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && dynamic_cast<Form*>(w) &&
+            (!largest || w->width() * w->height() > largest->width() * largest->height()))
+            largest = w;
+    return largest;
 }
+
+// A message box that, once it knows its size, moves clear of what its window wants in sight.
+class PlacedMessageBox final : public QMessageBox {
+  public:
+    explicit PlacedMessageBox(QWidget* parent) : QMessageBox(parent) {}
+
+  protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        const auto* form = dynamic_cast<const Form*>(parentWidget());
+        if (!form) return;
+        const QScreen* screen = form->screen();
+        if (!screen) return;
+        std::vector<QRect> clear;
+        for (const QRect& r : form->dialogKeepClear())
+            clear.emplace_back(form->mapToGlobal(r.topLeft()), r.size());
+        // A window moves by the top left corner of its frame (there is none before a window
+        // manager frames the box).
+        const QSize size = frameGeometry().size().expandedTo(this->size());
+        const QPoint centre = form->mapToGlobal(form->rect().center());
+        move(dialogPosition(size, screen->availableGeometry(), clear, centre));
+    }
+};
 
 class QtDialogs final : public Dialogs {
   public:
     void messageBox(const std::string& text, const std::string& title, Icon icon) override {
-        QMessageBox box(owner());
+        PlacedMessageBox box(owner());
         box.setWindowTitle(shown(title));
         box.setText(shown(text));
         box.setIcon(icon == Icon::Information   ? QMessageBox::Information
@@ -59,6 +92,45 @@ Dialogs& dialogs() {
 }
 void setDialogs(Dialogs* replacement) {
     current = replacement;
+}
+
+QPoint dialogPosition(QSize box, const QRect& screen, const std::vector<QRect>& keepClear,
+                      QPoint centre) {
+    constexpr int gap = 8;
+    // Candidate edges: the screen's, the centre, and just beside each area to keep clear.
+    std::vector<int> xs = {screen.left(), screen.right() + 1 - box.width(),
+                           centre.x() - box.width() / 2};
+    std::vector<int> ys = {screen.top(), screen.bottom() + 1 - box.height(),
+                           centre.y() - box.height() / 2};
+    for (const QRect& r : keepClear) {
+        xs.push_back(r.right() + 1 + gap);
+        xs.push_back(r.left() - gap - box.width());
+        ys.push_back(r.bottom() + 1 + gap);
+        ys.push_back(r.top() - gap - box.height());
+    }
+    auto onScreen = [](int v, int low, int high) { return std::max(low, std::min(v, high)); };
+    QPoint best;
+    long long bestCover = -1, bestDistance = 0;
+    for (int x : xs)
+        for (int y : ys) {
+            const QRect place(onScreen(x, screen.left(), screen.right() + 1 - box.width()),
+                              onScreen(y, screen.top(), screen.bottom() + 1 - box.height()),
+                              box.width(), box.height());
+            long long cover = 0;
+            for (const QRect& r : keepClear) {
+                const QRect both = place.intersected(r);
+                cover += (long long)both.width() * both.height();
+            }
+            const QPoint d = place.center() - centre;
+            const long long distance = (long long)d.x() * d.x() + (long long)d.y() * d.y();
+            if (bestCover < 0 || cover < bestCover ||
+                (cover == bestCover && distance < bestDistance)) {
+                best = place.topLeft();
+                bestCover = cover;
+                bestDistance = distance;
+            }
+        }
+    return best;
 }
 
 std::string crlfLines(std::initializer_list<std::string> lines) {

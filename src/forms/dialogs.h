@@ -1,7 +1,10 @@
 #pragma once
 // The one seam for message and input boxes. Real runs show Qt dialogs with Dutch buttons; tests
 // install a fake that answers without a modal loop.
+#include <QPoint>
+#include <QRect>
 #include <string>
+#include <vector>
 
 namespace forms {
 
@@ -19,6 +22,12 @@ class Dialogs {
 Dialogs& dialogs();
 // Installs a replacement (nullptr restores the real dialogs); the caller keeps ownership.
 void setDialogs(Dialogs* replacement);
+
+// Where a message box of the given size goes, in screen pixels: over as little as possible of the
+// areas to keep clear (what the pupil must still see beside it), and among equal places the one
+// whose middle lies nearest to `centre`. The box stays on the screen.
+QPoint dialogPosition(QSize box, const QRect& screen, const std::vector<QRect>& keepClear,
+                      QPoint centre);
 
 // Joins lines with CR LF, as message texts are written.
 std::string crlfLines(std::initializer_list<std::string> lines);

@@ -52,6 +52,9 @@ class Form : public QWidget {
     void moveTo(double leftTwips, double topTwips);
     void setBackgroundPicture(const QPixmap& picture);
 
+    // The parts of the window that a message box should leave in sight, in the window's pixels.
+    virtual std::vector<QRect> dialogKeepClear() const { return {}; }
+
     // The mouse moved over the window's own surface (not over one of its controls).
     std::function<void()> onMouseMove;
 

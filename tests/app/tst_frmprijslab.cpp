@@ -417,7 +417,7 @@ class TestFrmPrijslab : public QObject {
         QCOMPARE(venster->label("lblOperator").caption(), std::string("="));
         for (const char* k : {"cmdCijfer(1)", "cmdOperator(3)", "cmdCijfer(3)", "cmdUitkomst"})
             klik(k);
-        QCOMPARE(venster->label("lblDisplay").caption(), std::string(" .333333333333333"));
+        QCOMPARE(venster->label("lblDisplay").caption(), std::string(" ,333333333333333"));
         QCOMPARE(venster->label("lblDisplay").font().points, 18.0);
         QCOMPARE(knop("cmdDecimaal").widget()->toolTip(), QString("Decimaal teken bijv. 0,5"));
         // A restart clears a calculation in progress.

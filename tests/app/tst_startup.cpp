@@ -51,6 +51,8 @@ class TestStartup : public QObject {
         FrmPrijslab* hoofd = HoofdVenster();
         QVERIFY(hoofd && hoofd->isVisible());
         QVERIFY(!hoofd->label("lblVraag1").caption().empty());
+        // After the name box the pupil types the first answer straight away.
+        QCOMPARE(hoofd->focusWidget(), hoofd->textBox("txtOplossing1").widget());
         QTRY_VERIFY(intro.isNull());
         delete hoofd;
         ZetHoofdVenster(nullptr);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -27,7 +28,7 @@ constexpr ControlDesign Rijen[] = {
     {Kind::OptionButton, "optA", "fra", "a",                 120, 360, 735, 390, {}, {}, {}, Chosen},
     {Kind::OptionButton, "optB", "fra", "b",                 120, 840, 735, 390},
     {Kind::Image,   "img",       "", "",                     480, 7560, 630, 630, {}, {}, {}, Stretch, Align::Left, "Over TALVEN"},
-    {Kind::Button,  "cmdKnop",   "", "Juist ?",              6360, 5640, 1695, 735, {}, {}, {}, None, Align::Left, "tip"},
+    {Kind::Button,  "cmdKnop",   "", "Juist ?",              6360, 5640, 1695, 735, {"Arial", 18, true}, {}, {0, 255, 0}, None, Align::Left, "tip"},
     {Kind::Label,   "lblAantal", "", "2",                    1320, 5640, 180, 360},
     {Kind::Label,   "lblStuks",  "", "stuks kosten :",       1560, 5640, 2160, 360},
 };
@@ -132,7 +133,8 @@ class TestForms : public QObject {
         QCOMPARE(vak->x(), int(std::lround(s.x(3840))));
         QCOMPARE(vak->width(), int(std::lround(1695 / 15.0 * s.factor)));
         QCOMPARE(f.textBox("txtVak").left(), 3840.0);
-        QVERIFY(std::abs(vak->font().pointSizeF() - 20.25 * s.factor) < 0.01);
+        // Fonts in whole pixels, rounded down: 20.25 points are 27 pixels at the design size.
+        QCOMPARE(vak->font().pixelSize(), int(std::floor(27 * s.factor)));
         // Inside a frame, positions are relative to the frame.
         QCOMPARE(f.option("optB").widget()->y(), int(std::lround(840 / 15.0 * s.factor)));
     }
@@ -314,6 +316,67 @@ class TestForms : public QObject {
         box.setBackColor({0, 128, 0});
         QCOMPARE(box.drawing().pixel(205, 110), qRgb(0, 128, 0));
         QCOMPARE(kopie.drawing().pixel(205, 110), qRgb(255, 0, 0));
+    }
+
+    void enterWorksButtonsAndAnswerBoxes() {
+        Form f(Venster, Rijen);
+        int clicks = 0, enters = 0;
+        f.button("cmdKnop").onClick = [&] { ++clicks; };
+        f.textBox("txtVak").onEnter = [&] { ++enters; };
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            QTest::keyClick(f.button("cmdKnop").widget(), k);
+            QTest::keyClick(f.textBox("txtVak").widget(), k == Qt::Key_Space ? Qt::Key_Return : k);
+        }
+        QCOMPARE(clicks, 3);
+        QCOMPARE(enters, 3);
+        // Enter with Ctrl or Alt is no press.
+        QTest::keyClick(f.button("cmdKnop").widget(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(clicks, 3);
+    }
+
+    void focusedButtonShowsARing() {
+        Form f(Venster, Rijen);
+        f.show();
+        QWidget* knop = f.button("cmdKnop").widget();
+        const QImage zonder = knop->grab().toImage();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.button("cmdKnop").setFocus();
+        QVERIFY(knop->hasFocus());
+        const QImage met = knop->grab().toImage();
+        // A dotted ring inside the edge, where the style's own border does not reach: about
+        // every other pixel of its round changes.
+        const QRect binnen = met.rect().adjusted(3, 3, -3, -3);
+        int anders = 0;
+        for (int y = binnen.top(); y <= binnen.bottom(); ++y)
+            for (int x = binnen.left(); x <= binnen.right(); ++x)
+                if (met.pixel(x, y) != zonder.pixel(x, y)) ++anders;
+        QVERIFY2(anders >= (binnen.width() + binnen.height()) / 2,
+                 qPrintable(QString::number(anders)));
+    }
+
+    void dialogPositionLeavesTheKeptAreasInSight_data() {
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QList<QRect>>("inZicht");
+        QTest::addColumn<QPoint>("plek");
+        // A question at the top, the answer area below it on the left.
+        const QRect vraag(330, 40, 600, 260), antwoorden(80, 310, 420, 180);
+        QTest::newRow("nothing to keep clear: in the middle")
+            << QSize(300, 200) << QList<QRect>{} << QPoint(361, 283);
+        QTest::newRow("beside the answers, below the question")
+            << QSize(300, 200) << QList<QRect>{vraag, antwoorden} << QPoint(508, 308);
+        QTest::newRow("too tall to miss both: over the least of them")
+            << QSize(500, 760) << QList<QRect>{vraag, antwoorden} << QPoint(524, 3);
+        QTest::newRow("larger than the screen: from its top left corner")
+            << QSize(1100, 800) << QList<QRect>{vraag} << QPoint(0, 0);
+    }
+    void dialogPositionLeavesTheKeptAreasInSight() {
+        QFETCH(QSize, box);
+        QFETCH(QList<QRect>, inZicht);
+        QFETCH(QPoint, plek);
+        const QRect scherm(0, 0, 1024, 768);
+        const std::vector<QRect> vrij(inZicht.begin(), inZicht.end());
+        QCOMPARE(dialogPosition(box, scherm, vrij, scherm.center()), plek);
     }
 
     void crlfLinesJoinWithoutATrailingBreak() {

@@ -1,0 +1,15 @@
+#include "weergave.h"
+
+#include <algorithm>
+
+namespace prijslab {
+
+std::string MetKomma(std::string_view getal) {
+    std::string tekst(getal);
+    // In a number text every point is a decimal point: the calculator's " 1.." is two presses of
+    // its comma key.
+    std::replace(tekst.begin(), tekst.end(), '.', ',');
+    return tekst;
+}
+
+} // namespace prijslab
