@@ -142,8 +142,13 @@ class TextBox : public Control {
 class Button : public Control {
   public:
     Button(const ControlDesign& d, QWidget* parent);
-    friend class Control;
-    void fitFont();
+    // A caption wider than the button is broken into lines at its spaces.
+    void applyScale(const Scale& s) override;
+    // The room the caption has inside the button's edges, in pixels at the current scale.
+    double captionRoom() const;
+
+  private:
+    std::string caption_;
 };
 
 class OptionButton : public Control {
