@@ -31,15 +31,10 @@ void ZetHoofdVenster(FrmPrijslab* venster) {
     hoofdvenster = venster;
 }
 
-// Empty steps: the information window, the music, help and the end window come with their own
-// modules and take these places.
+// Empty steps: the information window, help and the end window come with their own modules and
+// take these places.
 void imgInfo_Click() {}
-void imgMuziek_Click() {}
-void imgMuziek2_Click() {}
 void imgHelp_Click() {}
-void LaadMuziekHost() {}
-void StartMuziek() {}
-void WisselMuziek() {}
 
 void imgSluiten_Click(FrmPrijslab& venster) {
     // Until the end window exists, the close icon ends the program straight away.

@@ -1,13 +1,14 @@
 // The start-up sequence: the start-up window's timer opens the main window and asks the name.
 #include "app/algemeen.h"
 #include "app/frmintro.h"
+#include "app/frmmuziek.h"
 #include "app/frmprijslab.h"
 #include "app/vensters.h"
 #include "venstertest.h"
 
+#include <cstdio>
 #include <QPointer>
 #include <QProcess>
-#include <cstdio>
 #include <QTest>
 
 using namespace prijslab;
@@ -15,6 +16,9 @@ using namespace prijslab;
 class TestStartup : public QObject {
     Q_OBJECT
   private slots:
+    // The start-up sequence loads the music host; each case starts without one.
+    void cleanup() { SluitMuziekHost(); }
+
     void nameRules_data() {
         QTest::addColumn<QString>("antwoord");
         QTest::addColumn<QString>("naam");
@@ -70,8 +74,8 @@ class TestStartup : public QObject {
         QCOMPARE(kind.exitCode(), 1);
         const QString fout = QString::fromUtf8(kind.readAllStandardError());
         const QString uit = QString::fromUtf8(kind.readAllStandardOutput());
-        const QString melding = QString::fromStdString("Bestand: " + map.pad() +
-                                                       "/Data/prijslab.txt, regel ");
+        const QString melding =
+            QString::fromStdString("Bestand: " + map.pad() + "/Data/prijslab.txt, regel ");
         QVERIFY2(fout.contains("prijslab: " + melding), qPrintable(fout));
         QVERIFY2(uit.startsWith("PRIJSLAB - FOUT\n" + melding), qPrintable(uit));
         QVERIFY2(uit.contains("Het programma stopt nu."), qPrintable(uit));
