@@ -99,6 +99,14 @@ QColor toQColor(Colour c) {
 }
 
 QFont screenFont(const Font& f, double factor) {
+    // Designs name Windows's bitmap font; without it the fallback would be a much wider face,
+    // and captions sized for it would be cut off. Liberation Sans keeps Arial's widths.
+    static const bool vervangen = [] {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                                  QStringLiteral("Liberation Sans"));
+        return true;
+    }();
+    (void)vervangen;
     QFont font(q(f.family));
     font.setPointSizeF(std::max(1.0, f.points * factor * dpiCorrection()));
     font.setBold(f.bold);

@@ -75,7 +75,6 @@ struct MuziekSpeler::Binnen {
         // Only the instruments that a tune selects are read from the soundfont.
         fluid_settings_setint(instellingen, "synth.dynamic-sample-loading", 1);
         fluid_settings_setint(instellingen, "synth.polyphony", 64);
-        fluid_settings_setint(instellingen, "synth.chorus.active", 0);
         fluid_settings_setint(instellingen, "synth.lock-memory", 0);
         fluid_settings_setint(instellingen, "synth.cpu-cores", 1);
         fluid_settings_setnum(instellingen, "synth.gain", 0.5);
