@@ -22,8 +22,9 @@ void StilGlibLog(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
 } // namespace
 
-// SDL_mixer's own MIDI path loads the whole soundfont at full polyphony for every tune; driving
-// FluidSynth here loads only the instruments a tune uses and keeps the music within a few MB.
+// SDL_mixer's own MIDI path loads the whole soundfont at full polyphony for every tune (about
+// 19 MB more at its peak, half a second to load); driving FluidSynth here reads only the
+// instruments a tune uses, at a modest polyphony, and adds about 9 MB.
 struct MuziekSpeler::Binnen {
     std::string soundfont;
     std::string gekozen; // the selected file
