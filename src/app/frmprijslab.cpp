@@ -7,6 +7,7 @@
 #include "drill/weergave.h"
 #include "forms/dialogs.h"
 #include "forms/runtime.h"
+#include "frmmuziek.h"
 #include "frmprijslab_ontwerp.h"
 #include "vensters.h"
 
@@ -94,8 +95,7 @@ FrmPrijslab::FrmPrijslab() : forms::Form(ontwerp::FrmPrijslab, ontwerpMetRekenma
     image("imgInstellen").onClick = [this] { imgInstellen_Click(); };
     image("imgInfo2").onClick = [this] { imgInfo2_Click(); };
     image("imgInfo").onClick = [] { imgInfo_Click(); };
-    image("imgMuziek").onClick = [] { imgMuziek_Click(); };
-    image("imgMuziek2").onClick = [] { imgMuziek2_Click(); };
+    VerbindMuziek(*this);
     image("imgHelp").onClick = [] { imgHelp_Click(); };
     image("imgSluiten").onClick = [this] { imgSluiten_Click(*this); };
     option("optNiveau1").onClick = [this] { optNiveau1_Click(); };

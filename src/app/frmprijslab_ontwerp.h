@@ -20,7 +20,8 @@ inline constexpr Colour Geel{255, 255, 0}, Cyaan{0, 255, 255}, Paars{64, 0, 64},
 inline constexpr Font Zin{"Arial", 15.75, true}, Onderlijnd{"Arial", 15.75, true, true},
     Antwoord{"Arial", 20.25, true}, Euro{"Arial", 21.75, false}, KnopLetter{"Arial", 18, true},
     ScoreLetter{"Arial", 27.75, true}, OpLetter{"Arial", 24, true},
-    KaderLetter{"Arial", 14.25, false}, SluitenLetter{"Arial", 15.75, false};
+    KaderLetter{"Arial", 14.25, false}, SluitenLetter{"Arial", 15.75, false},
+    MuziekKader{"Arial", 12, true}, MuziekLetter{"MS Sans Serif", 12, false};
 
 inline constexpr unsigned ZinLabel = AutoSize | Transparent;
 // A label of one line that keeps its design width: its font shrinks where the text would not fit.
@@ -135,6 +136,17 @@ inline constexpr ControlDesign FrmPrijslabOntwerp[] = {
     {Image,   "imgInstellen", "",     "",                                      3360,  7560,  630,   630,   {},         {},        LichtGeel, Stretch, Align::Left, "INSTELLINGEN"},
     {Image,   "imgInfo2",     "",     "",                                      4080,  7560,  630,   630,   {},         {},        LichtGeel, Stretch, Align::Left, "PROCENTEN : even je geheugen opfrissen"},
     {Image,   "imgSluiten",   "",     "",                                      4800,  7560,  630,   630,   {},         {},        LichtGeel, Stretch, Align::Left, "AFSLUITEN PRIJSLAB"},
+
+    // the choice of a tune, over the answer area while it is open
+    {Frame,   "fraMuziek",    "",     " Kies de muziek :",                     1080,  3840,  2295,  3495,  MuziekKader,Marine,    LichtGeel, Hidden},
+    {OptionButton, "Option5", "fraMuziek", "even dansen ?",                    120,   360,   1935,  345,   MuziekLetter, {},      LichtGeel},
+    {OptionButton, "Option1", "fraMuziek", "Iers deuntje 1",                   120,   720,   1815,  345,   MuziekLetter, {},      LichtGeel},
+    {OptionButton, "Option2", "fraMuziek", "kleine symfonie",                  120,   1080,  1935,  345,   MuziekLetter, {},      LichtGeel},
+    {OptionButton, "Option7", "fraMuziek", "Iers deuntje 2",                   120,   1440,  1815,  345,   MuziekLetter, {},      LichtGeel},
+    {OptionButton, "Option4", "fraMuziek", "piano-muziek",                     120,   1800,  1815,  345,   MuziekLetter, {},      LichtGeel},
+    {OptionButton, "Option3", "fraMuziek", "Iers deuntje 3",                   120,   2160,  1815,  345,   MuziekLetter, {},      LichtGeel},
+    {OptionButton, "Option6", "fraMuziek", "regendansje",                      120,   2520,  1815,  345,   MuziekLetter, {},      LichtGeel},
+    {Button,  "cmdMuziekKeuze", "fraMuziek", "O.K.",                           720,   3000,  855,   375,   MuziekLetter, {},      MenuKleur},
 };
 // clang-format on
 

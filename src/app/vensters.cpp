@@ -49,13 +49,6 @@ void imgHelp_Click() {
     venster->showAsDesigned();
 }
 
-// Empty steps: the music comes with its own module and takes these places.
-void imgMuziek_Click() {}
-void imgMuziek2_Click() {}
-void LaadMuziekHost() {}
-void StartMuziek() {}
-void WisselMuziek() {}
-
 void imgInfo_Click() {
     // The main window is hidden, not closed: it keeps its series until the agreement is
     // accepted. Every visit gets a fresh information window.

@@ -26,13 +26,13 @@ void ZetHoofdVenster(FrmPrijslab* venster);
 // The icons whose windows come with their own modules.
 void imgInfo_Click();
 void imgMuziek_Click();
-void imgMuziek2_Click();
+void imgMuziek2_Click(FrmPrijslab& hoofdvenster);
 // Opens a new help window each time.
 void imgHelp_Click();
 FrmHelp* LaatsteHelpvenster();
 void imgSluiten_Click(FrmPrijslab& hoofdvenster);
 
-// The background music: the music host and its procedures.
+// The background music (frmmuziek.cpp): the music host and its procedures.
 void LaadMuziekHost();
 void StartMuziek();
 void WisselMuziek();

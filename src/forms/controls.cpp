@@ -95,6 +95,14 @@ QColor toQColor(Colour c) {
 }
 
 QFont screenFont(const Font& f, double factor) {
+    // Designs name Windows's bitmap font; without it the fallback would be a much wider face,
+    // and captions sized for it would be cut off. Liberation Sans keeps Arial's widths.
+    static const bool vervangen = [] {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                                  QStringLiteral("Liberation Sans"));
+        return true;
+    }();
+    (void)vervangen;
     // The font engine takes whole pixel sizes and rounds a fractional one, and hinting rounds
     // every letter's advance: both made scaled text wider than its scaled design, so that
     // captions wrapped or ran under their neighbours. Rounding down and leaving the letters

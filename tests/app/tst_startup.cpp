@@ -1,6 +1,7 @@
 // The start-up sequence: the start-up window's timer opens the main window and asks the name.
 #include "app/algemeen.h"
 #include "app/frmintro.h"
+#include "app/frmmuziek.h"
 #include "app/frmprijslab.h"
 #include "app/vensters.h"
 #include "venstertest.h"
@@ -15,6 +16,9 @@ using namespace prijslab;
 class TestStartup : public QObject {
     Q_OBJECT
   private slots:
+    // The start-up sequence loads the music host; each case starts without one.
+    void cleanup() { SluitMuziekHost(); }
+
     void nameRules_data() {
         QTest::addColumn<QString>("antwoord");
         QTest::addColumn<QString>("naam");

@@ -1,6 +1,8 @@
-// A machine without a sound device: the clips load as usual, playing returns at once.
+// A machine without a sound device: the clips load as usual, playing returns at once; the music
+// is silent and every operation returns at once.
 #include "media/audio.h"
 #include "media/geluid.h"
+#include "media/muziekspeler.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,19 @@ TEST(ZonderGeluid, SpeelGeluidKeertMeteenTerug) {
     prijslab::SpeelGeluid(clip);
     prijslab::SpeelGeluid(clip);
     EXPECT_FALSE(prijslab::OpenAudio());
+    prijslab::CloseAudio();
+}
+
+TEST(ZonderGeluid, MuziekBlijftStilEnKeertMeteenTerug) {
+    ASSERT_EQ(setenv("SDL_AUDIODRIVER", "bestaat_niet", 1), 0);
+    prijslab::MuziekSpeler speler;
+    speler.KiesBestand(PRIJSLAB_DATA_DIR "/Geluid/cooleys.mid");
+    speler.ZetAantalKeer(20);
+    speler.Speel();
+    EXPECT_EQ(speler.Toestand(), prijslab::Gestopt);
+    speler.Stop();
+    speler.Speel();
+    EXPECT_EQ(speler.Toestand(), prijslab::Gestopt);
     prijslab::CloseAudio();
 }
 

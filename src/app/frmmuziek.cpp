@@ -1,0 +1,105 @@
+#include "frmmuziek.h"
+
+#include "frmmuziek_ontwerp.h"
+#include "frmprijslab.h"
+#include "media/muziek.h"
+#include "media/muziekspeler.h"
+#include "vensters.h"
+
+namespace prijslab {
+
+namespace {
+
+FrmMuziek* host = nullptr;
+
+std::function<std::unique_ptr<Speler>()>& spelerbron() {
+    static std::function<std::unique_ptr<Speler>()> bron;
+    return bron;
+}
+
+} // namespace
+
+FrmMuziek::FrmMuziek(std::unique_ptr<Speler> speler)
+    : forms::Form(ontwerp::FrmMuziek, ontwerp::FrmMuziekOntwerp), speler_(std::move(speler)) {
+    Form_Load();
+}
+
+FrmMuziek::~FrmMuziek() {
+    Form_Unload();
+    if (host == this) host = nullptr;
+}
+
+void FrmMuziek::Form_Load() {
+    StartMuziek(*speler_);
+    WisselMuziek(*speler_);
+    WisselMuziek(*speler_);
+}
+
+void FrmMuziek::Form_Unload() {
+    if (speler_->Toestand() == Speelt) speler_->Stop();
+}
+
+FrmMuziek* MuziekHost() {
+    return host;
+}
+
+void SluitMuziekHost() {
+    delete host;
+    host = nullptr;
+}
+
+void ZetSpelerbron(std::function<std::unique_ptr<Speler>()> bron) {
+    spelerbron() = std::move(bron);
+}
+
+void LaadMuziekHost() {
+    if (host) return;
+    std::unique_ptr<Speler> speler =
+        spelerbron() ? spelerbron()() : std::make_unique<MuziekSpeler>();
+    host = new FrmMuziek(std::move(speler));
+}
+
+void StartMuziek() {
+    if (host) StartMuziek(host->MediaPlayer1());
+}
+
+void WisselMuziek() {
+    if (host) WisselMuziek(host->MediaPlayer1());
+}
+
+void KiesMuziek() {
+    if (host) KiesMuziek(host->MediaPlayer1(), host->Muziekkeuze());
+}
+
+void imgMuziek_Click() {
+    WisselMuziek();
+}
+
+void imgMuziek2_Click(FrmPrijslab& venster) {
+    venster.image("imgMuziek2").setEnabled(false);
+    venster.frame("fraMuziek").setVisible(true);
+}
+
+void Option_Click(FrmPrijslab& venster, int nummer) {
+    venster.option("Option" + std::to_string(nummer)).setValue(true);
+    if (host) host->textBox("txtMuziek").setText(std::to_string(nummer));
+}
+
+void cmdMuziekKeuze_Click(FrmPrijslab& venster) {
+    venster.frame("fraMuziek").setVisible(false);
+    venster.image("imgMuziek2").setEnabled(true);
+    KiesMuziek();
+}
+
+void VerbindMuziek(FrmPrijslab& venster) {
+    venster.image("imgMuziek").onClick = [] { imgMuziek_Click(); };
+    venster.image("imgMuziek2").onClick = [&venster] { imgMuziek2_Click(venster); };
+    for (const Deuntje& d : Deuntjes)
+        if (!d.optie.empty())
+            venster.option(d.optie).onClick = [&venster, n = d.nummer] {
+                Option_Click(venster, n);
+            };
+    venster.button("cmdMuziekKeuze").onClick = [&venster] { cmdMuziekKeuze_Click(venster); };
+}
+
+} // namespace prijslab

@@ -1,0 +1,48 @@
+#include "muziek.h"
+
+#include <charconv>
+#include <filesystem>
+
+namespace prijslab {
+
+std::string DeuntjePad(int nummer) {
+    for (const Deuntje& d : Deuntjes)
+        if (d.nummer == nummer) {
+            // The current directory, not the program's folder; one that cannot be read gives a
+            // path that does not exist, and the player reports that.
+            std::error_code fout;
+            std::string map = std::filesystem::current_path(fout).string();
+            while (map.size() > 1 && map.back() == '/')
+                map.pop_back();
+            return map + "/Geluid/" + std::string(d.bestand);
+        }
+    return {};
+}
+
+void StartMuziek(Speler& speler) {
+    speler.KiesBestand(DeuntjePad(StartDeuntje));
+    speler.Speel();
+}
+
+void WisselMuziek(Speler& speler) {
+    if (speler.Toestand() == Speelt) {
+        speler.Stop();
+        return;
+    }
+    if (speler.Toestand() == Gestopt) speler.Speel();
+}
+
+void KiesMuziek(Speler& speler, std::string_view muziekkeuze) {
+    speler.Stop();
+    int nummer = 0;
+    std::from_chars(muziekkeuze.data(), muziekkeuze.data() + muziekkeuze.size(), nummer);
+    // A number outside the table keeps the file selected before.
+    const std::string pad = DeuntjePad(nummer);
+    if (!pad.empty()) speler.KiesBestand(pad);
+    // The player's repeat count: a chosen tune plays 20 times through, so it goes on for a long
+    // while; the start tune is never given a count and plays once.
+    speler.ZetAantalKeer(20);
+    speler.Speel();
+}
+
+} // namespace prijslab

@@ -1,0 +1,190 @@
+#include "muziekspeler.h"
+
+#include "audio.h"
+
+#include <fluidsynth.h>
+#include <glib.h>
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace prijslab {
+
+namespace {
+
+// FluidSynth's own messages would be a second report beside ours.
+void StilLog(int, const char*, void*) {}
+void StilGlibLog(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+} // namespace
+
+// SDL_mixer's own MIDI path loads the whole soundfont at full polyphony for every tune (about
+// 19 MB more at its peak, half a second to load); driving FluidSynth here reads only the
+// instruments a tune uses, at a modest polyphony, and adds about 9 MB.
+struct MuziekSpeler::Binnen {
+    std::string soundfont;
+    std::string gekozen; // the selected file
+    std::string gemeld;  // the last file reported as unplayable: one line per file
+    int aantalKeer = 1;
+    fluid_settings_t* instellingen = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_player_t* speler = nullptr;
+    bool gehaakt = false;
+    // The device's format, read when the synthesizer is made.
+    int kanalen = 2;
+    Uint16 formaat = AUDIO_S16SYS;
+    std::vector<float> links, rechts;
+
+    ~Binnen() {
+        Ontkoppel();
+        if (speler) delete_fluid_player(speler);
+        if (synth) delete_fluid_synth(synth);
+        if (instellingen) delete_fluid_settings(instellingen);
+    }
+
+    void Meld(const std::string& reden) {
+        if (gemeld == gekozen) return;
+        gemeld = gekozen;
+        std::fprintf(stderr, "prijslab: muziek %s speelt niet: %s\n", gekozen.c_str(),
+                     reden.c_str());
+    }
+
+    // After this the audio thread no longer touches the synthesizer: SDL_mixer swaps the hook
+    // under its audio lock.
+    void Ontkoppel() {
+        if (gehaakt) Mix_HookMusic(nullptr, nullptr);
+        gehaakt = false;
+    }
+    void Koppel() {
+        Mix_HookMusic(&Binnen::Vul, this);
+        gehaakt = true;
+    }
+
+    bool MaakSynth() {
+        if (synth) return true;
+        for (int niveau : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+            fluid_set_log_function(niveau, StilLog, nullptr);
+        int frequentie = 44100;
+        if (Mix_QuerySpec(&frequentie, &formaat, &kanalen) == 0) return false;
+        instellingen = new_fluid_settings();
+        if (!instellingen) return false;
+        fluid_settings_setnum(instellingen, "synth.sample-rate", frequentie);
+        // Only the instruments that a tune selects are read from the soundfont.
+        fluid_settings_setint(instellingen, "synth.dynamic-sample-loading", 1);
+        fluid_settings_setint(instellingen, "synth.polyphony", 64);
+        fluid_settings_setint(instellingen, "synth.lock-memory", 0);
+        fluid_settings_setint(instellingen, "synth.cpu-cores", 1);
+        fluid_settings_setnum(instellingen, "synth.gain", 0.5);
+        synth = fluid_is_soundfont(soundfont.c_str()) ? new_fluid_synth(instellingen) : nullptr;
+        // A damaged soundfont also goes to FluidSynth's DLS loader, which complains through
+        // GLib; we report the failure ourselves.
+        const GLogFunc vorige = g_log_set_default_handler(StilGlibLog, nullptr);
+        const bool geladen =
+            synth && fluid_synth_sfload(synth, soundfont.c_str(), 1) != FLUID_FAILED;
+        g_log_set_default_handler(vorige, nullptr);
+        if (!geladen) {
+            if (synth) delete_fluid_synth(synth);
+            synth = nullptr;
+            delete_fluid_settings(instellingen);
+            instellingen = nullptr;
+            return false;
+        }
+        return true;
+    }
+
+    // SDL's audio thread: the synthesizer writes straight into the music stream.
+    static void Vul(void* gebruiker, Uint8* stroom, int lengte) {
+        auto& b = *static_cast<Binnen*>(gebruiker);
+        const int bytesPerMonster = SDL_AUDIO_BITSIZE(b.formaat) / 8;
+        const int frames = lengte / (bytesPerMonster * b.kanalen);
+        const bool klinkt =
+            b.speler && (fluid_player_get_status(b.speler) == FLUID_PLAYER_PLAYING ||
+                         fluid_synth_get_active_voice_count(b.synth) > 0);
+        if (!klinkt || frames <= 0 || (b.formaat != AUDIO_S16SYS && b.formaat != AUDIO_F32SYS)) {
+            SDL_memset(stroom, 0, std::size_t(lengte));
+            return;
+        }
+        b.links.resize(std::size_t(frames));
+        b.rechts.resize(std::size_t(frames));
+        fluid_synth_write_float(b.synth, frames, b.links.data(), 0, 1, b.rechts.data(), 0, 1);
+        for (int f = 0; f < frames; ++f) {
+            const float l = std::clamp(b.links[std::size_t(f)], -1.0f, 1.0f);
+            const float r = std::clamp(b.rechts[std::size_t(f)], -1.0f, 1.0f);
+            for (int k = 0; k < b.kanalen; ++k) {
+                const float waarde = b.kanalen == 1 ? (l + r) / 2 : k == 0 ? l : k == 1 ? r : 0;
+                const int i = f * b.kanalen + k;
+                if (b.formaat == AUDIO_F32SYS)
+                    reinterpret_cast<float*>(stroom)[i] = waarde;
+                else
+                    reinterpret_cast<Sint16*>(stroom)[i] = Sint16(waarde * 32767.0f);
+            }
+        }
+    }
+
+    void Halt() {
+        Ontkoppel();
+        if (speler) {
+            fluid_player_stop(speler);
+            delete_fluid_player(speler);
+            speler = nullptr;
+        }
+        if (synth) fluid_synth_system_reset(synth);
+    }
+};
+
+MuziekSpeler::MuziekSpeler(std::string soundfont) : binnen_(std::make_unique<Binnen>()) {
+    binnen_->soundfont = std::move(soundfont);
+}
+
+MuziekSpeler::~MuziekSpeler() = default;
+
+void MuziekSpeler::KiesBestand(const std::string& pad) {
+    binnen_->gekozen = pad;
+}
+
+void MuziekSpeler::Speel() {
+    Binnen& b = *binnen_;
+    if (!OpenAudio()) return;
+    // A play always starts the tune from its beginning, with a fresh file player.
+    b.Halt();
+    std::error_code fout;
+    // Only a plain MIDI file: a directory or a pipe must not block the window.
+    if (!std::filesystem::is_regular_file(b.gekozen, fout)) return b.Meld("het bestand ontbreekt");
+    if (!fluid_is_midifile(b.gekozen.c_str())) return b.Meld("het is geen MIDI-bestand");
+    if (!b.MaakSynth()) return b.Meld("de soundfont " + b.soundfont + " kan niet gelezen worden");
+    b.speler = new_fluid_player(b.synth);
+    if (!b.speler || fluid_player_add(b.speler, b.gekozen.c_str()) != FLUID_OK) {
+        b.Halt();
+        return b.Meld("het bestand kan niet gelezen worden");
+    }
+    fluid_player_set_loop(b.speler, b.aantalKeer);
+    fluid_player_play(b.speler);
+    b.Koppel();
+}
+
+void MuziekSpeler::Stop() {
+    binnen_->Halt();
+}
+
+int MuziekSpeler::Toestand() {
+    const Binnen& b = *binnen_;
+    if (!b.speler) return Gestopt;
+    switch (fluid_player_get_status(b.speler)) {
+    case FLUID_PLAYER_PLAYING:
+        return Speelt;
+    case FLUID_PLAYER_DONE:
+        return Gestopt;
+    default:
+        return 1; // ready or stopping: between the two
+    }
+}
+
+void MuziekSpeler::ZetAantalKeer(int keer) {
+    binnen_->aantalKeer = keer;
+}
+
+} // namespace prijslab
