@@ -13,7 +13,8 @@ double LeesGetal(std::string_view tekst) {
     bool negatief = false;
     std::size_t i = 0;
     auto overslaan = [&] {
-        while (i < tekst.size() && (tekst[i] == ' ' || tekst[i] == '\t' || tekst[i] == '\n')) ++i;
+        while (i < tekst.size() && (tekst[i] == ' ' || tekst[i] == '\t' || tekst[i] == '\n'))
+            ++i;
     };
     auto cijfer = [&] { return i < tekst.size() && tekst[i] >= '0' && tekst[i] <= '9'; };
 
@@ -44,18 +45,22 @@ double LeesGetal(std::string_view tekst) {
         ++i;
         overslaan();
         bool expNegatief = false;
-        if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-')) expNegatief = tekst[i++] == '-';
+        if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-'))
+            expNegatief = tekst[i++] == '-';
         std::string exp;
+        bool expCijfers = false;
         for (;; ++i) {
             overslaan();
             if (!cijfer()) break;
-            if (exp.size() < 9) exp += tekst[i]; // more digits can only overflow or underflow
-            else if (exp.front() != '0') exp += '9';
+            expCijfers = true;
+            if (exp.empty() && tekst[i] == '0') continue; // leading zeros change nothing
+            // Ten digits already overflow or underflow whatever the mantissa.
+            if (exp.size() < 10) exp += tekst[i];
         }
-        if (exp.empty()) {
+        if (!expCijfers) {
             i = terug;
         } else {
-            exponent = std::stol(exp.substr(0, 10));
+            exponent = exp.empty() ? 0 : std::stol(exp);
             if (expNegatief) exponent = -exponent;
             getal += 'e' + std::to_string(exponent);
         }
@@ -80,14 +85,15 @@ Decimaal Rond15(double waarde) {
     d.negatief = waarde < 0;
     char buf[64];
     // Scientific notation with 14 digits after the point is the value rounded to 15 digits.
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(waarde),
-                                   std::chars_format::scientific, 14);
+    auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(waarde), std::chars_format::scientific, 14);
     (void)ec;
     std::string_view s(buf, std::size_t(end - buf));
     const std::size_t e = s.find('e');
     for (char c : s.substr(0, e))
         if (c != '.') d.cijfers += c;
-    while (!d.cijfers.empty() && d.cijfers.back() == '0') d.cijfers.pop_back();
+    while (!d.cijfers.empty() && d.cijfers.back() == '0')
+        d.cijfers.pop_back();
     int exp10 = 0;
     std::from_chars(s.data() + e + 1 + (s[e + 1] == '+'), s.data() + s.size(), exp10);
     d.exponent = exp10 + 1;

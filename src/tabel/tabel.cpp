@@ -18,6 +18,7 @@
 #include "drill/getallen.h"
 #include "drill/oefening.h"
 #include "drill/tekstbestand.h"
+#include "tabel.h"
 
 namespace fs = std::filesystem;
 using namespace prijslab;
@@ -223,8 +224,7 @@ class Controle {
     }
 
     // Nothing when a number of the level is too large to compute with (reported here).
-    std::optional<Antwoorden> Bereken(long nummer, const Oefening& oefening,
-                                      std::int16_t niveau) {
+    std::optional<Antwoorden> Bereken(long nummer, const Oefening& oefening, std::int16_t niveau) {
         try {
             return BerekenAntwoorden(GetoondePrijs(oefening, niveau), oefening.Kortingsbon(),
                                      oefening.Aantal(), oefening.ExtraKorting());
@@ -255,7 +255,7 @@ class Controle {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int prijslab::TabelControle(int argc, char** argv) {
     bool hulp = false;
     const std::optional<Opdracht> opdracht = LeesOpdracht(argc, argv, hulp);
     if (hulp) {
