@@ -1,6 +1,7 @@
 #include "vensters.h"
 
 #include "forms/form.h"
+#include "forms/runtime.h"
 #include "frmprijslab.h"
 
 #include <QApplication>
@@ -10,7 +11,8 @@
 namespace prijslab {
 
 QPixmap ontwerpBeeld(const std::string& naam) {
-    return QPixmap(QStringLiteral(":/ontwerp/") + QString::fromStdString(naam));
+    return QPixmap::fromImage(
+        forms::readPicture(QStringLiteral(":/ontwerp/") + QString::fromStdString(naam)));
 }
 
 double SchermFactor() {

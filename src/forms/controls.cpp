@@ -400,6 +400,8 @@ void Shape::applyScale(const Scale& s) {
 // ---------------------------------------------------------------------------------------------
 
 Timer::Timer(int intervalMs, bool enabled) {
+    // On time to the millisecond: the start-up window's 3000 ms is what the pupil waits.
+    timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(intervalMs);
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
         if (onTimer) guarded(onTimer);

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "errors.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <QWidget>
@@ -72,7 +73,8 @@ class Form : public QWidget {
     std::string name_, caption_;
     FormDesign design_;
     Scale scale_;
-    QPixmap background_, edges_;
+    QPixmap background_;
+    std::array<QPixmap, 9> margins_; // the pieces around the picture; [4] stays empty
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, Control*, std::less<>> byName_;
 };

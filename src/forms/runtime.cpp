@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageReader>
 #include <random>
 
@@ -44,15 +45,31 @@ std::string nativePath(std::string path) {
     return path;
 }
 
+QImage readPicture(const QString& path, QString* error) {
+    // The format its name says, read by that reader alone: asking every image plugin first
+    // would load them all. A picture whose name lies is read by looking at its content.
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        QImageReader raden(path);
+        raden.setAutoTransform(true);
+        image = raden.read();
+        if (image.isNull() && error) *error = raden.errorString();
+    }
+    return image;
+}
+
 QPixmap loadPicture(const std::string& path) {
     const std::string p = nativePath(path);
     if (!std::filesystem::exists(p)) throw Fout("De afbeelding bestaat niet.", p);
-    QImageReader reader(QString::fromStdString(p));
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
+    QString error;
+    const QImage image = readPicture(QString::fromStdString(p), &error);
     if (image.isNull())
-        throw Fout("Het bestand is geen afbeelding die gelezen kan worden (" +
-                       reader.errorString().toStdString() + ").",
+        throw Fout("Het bestand is geen afbeelding die gelezen kan worden (" + error.toStdString() +
+                       ").",
                    p);
     return QPixmap::fromImage(image);
 }

@@ -2,6 +2,7 @@
 // Paths, pictures and random numbers, as the program's windows expect them of their runtime.
 #include <functional>
 #include <QCursor>
+#include <QImage>
 #include <QPixmap>
 #include <string>
 
@@ -16,6 +17,8 @@ void setProgramFolder(std::string folder);
 // Paths in data files and designs may use "\" as separator (written on Windows); here it is "/".
 std::string nativePath(std::string path);
 
+// Reads a picture file or resource; a null image when it is none (error says why).
+QImage readPicture(const QString& path, QString* error = nullptr);
 // Loads a picture (GIF, JPEG, PNG, BMP); a missing file or one that is no picture is a Fout.
 QPixmap loadPicture(const std::string& path);
 
