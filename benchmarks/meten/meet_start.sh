@@ -9,6 +9,8 @@
 #   alternating order.
 # Phase B: RUNS rounds, both at once on an X server each; the name box is answered, then the CPU
 #   of each over IDLE_SECONDS (ticks, and on-CPU ns from schedstat).
+# With PRIJSLAB_VORIGE=DIR a second build of the program (an earlier version, say) runs in the
+# same rounds, so a change is measured under the same load.
 # Raw logs go to OUT_DIR/start and OUT_DIR/idle; samenvatting.py prints the table.
 set -uo pipefail
 bin="$(realpath "$1")"; bench="$(realpath "$2")"; out="$3"
@@ -39,16 +41,19 @@ trap 'stop_x' EXIT
 launch() { # NAME SAMPLE_MS END_MS LOG
   case "$1" in
     prijslab) (cd "$bin" && exec "$xlaunch" -s "$2" -e "$3" -- ./prijslab) >"$4" 2>"$4.err" ;;
+    vorige) (cd "$PRIJSLAB_VORIGE" && exec "$xlaunch" -s "$2" -e "$3" -- ./prijslab) >"$4" 2>"$4.err" ;;
     kaal) "$xlaunch" -s "$2" -e "$3" -- "$bench/prijslab-kaal" >"$4" 2>"$4.err" ;;
   esac
 }
 progs=(prijslab kaal)
+[[ -n "${PRIJSLAB_VORIGE:-}" ]] && progs+=(vorige)
+np=${#progs[@]}
 
 for r in $(seq 0 "$runs"); do
   start_x "$base" || exit 1
   export DISPLAY=":$base"
-  for k in 0 1; do
-    p="${progs[$(((k + r) % 2))]}"
+  for k in $(seq 0 $((np - 1))); do
+    p="${progs[$(((k + r) % np))]}"
     launch "$p" 5000 5050 "$out/start/r$r-$p.log"
     sleep 0.3
   done
@@ -60,21 +65,26 @@ ticks() { local s; s="$(cat "/proc/$1/stat" 2>/dev/null)" || { echo -1; return; 
 runns() { local f t o=""; for f in /proc/"$1"/task/*/schedstat; do t="${f%/schedstat}"; t="${t##*/}"; o+="$t:$(cut -d' ' -f1 "$f" 2>/dev/null),"; done; echo "${o%,}"; }
 pid_of() { local i; for i in $(seq 200); do [[ -s "$1" ]] && { sed -n 's/^pid //p' "$1" | head -1; return; }; sleep 0.05; done; }
 for r in $(seq 1 "$runs"); do
-  declare -A disp=([prijslab]=$((base + 1)) [kaal]=$((base + 2))) ppid=() lpid=()
+  declare -A disp=([prijslab]=$((base + 1)) [kaal]=$((base + 2)) [vorige]=$((base + 3))) ppid=() lpid=()
   for p in "${progs[@]}"; do start_x "${disp[$p]}" || exit 1; done
   for p in "${progs[@]}"; do
     DISPLAY=":${disp[$p]}" launch "$p" 1e12 0 "$out/idle/r$r-$p.log" &
     lpid[$p]=$!
   done
   for p in "${progs[@]}"; do ppid[$p]="$(pid_of "$out/idle/r$r-$p.log")"; done
-  export DISPLAY=":${disp[prijslab]}"
-  box="$(timeout 20 xdotool search --sync --name '^JE NAAM IS' 2>/dev/null | head -1)"
-  answered=no
-  if [[ -n "$box" ]]; then
-    sleep 0.3
-    xdotool windowfocus --sync "$box" 2>/dev/null
-    xdotool type --delay 30 Anna && xdotool key Return && answered=yes
-  fi
+  answered=yes
+  for p in prijslab vorige; do
+    [[ -n "${disp[$p]:-}" && -n "${ppid[$p]:-}" ]] || continue
+    export DISPLAY=":${disp[$p]}"
+    box="$(timeout 20 xdotool search --sync --name '^JE NAAM IS' 2>/dev/null | head -1)"
+    if [[ -n "$box" ]]; then
+      sleep 0.3
+      xdotool windowfocus --sync "$box" 2>/dev/null
+      xdotool type --delay 30 Anna && xdotool key Return || answered=no
+    else
+      answered=no
+    fi
+  done
   sleep 3 # the exercise is shown, first paints done
   {
     t0="$(date +%s.%N)"

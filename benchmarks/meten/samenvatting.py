@@ -71,6 +71,7 @@ for path in glob.glob(f"{out}/idle/r*.txt"):
             d["idle_hwm_mb"] = int(f["hwm_kb"]) / 1024
         if prog == "prijslab":
             answered.append(f["answered"])
+progs = ["prijslab", "kaal"] + (["vorige"] if any("vorige" in d for d in rounds.values()) else [])
 
 
 def values(prog, key):
@@ -78,9 +79,9 @@ def values(prog, key):
             if rounds[r].get(prog, {}).get(key) is not None]
 
 
-def ratio(key):
-    v = [rounds[r]["prijslab"][key] / rounds[r]["kaal"][key] for r in rounds
-         if rounds[r].get("prijslab", {}).get(key) is not None and rounds[r].get("kaal", {}).get(key)]
+def ratio(key, prog="prijslab"):
+    v = [rounds[r][prog][key] / rounds[r]["kaal"][key] for r in rounds
+         if rounds[r].get(prog, {}).get(key) is not None and rounds[r].get("kaal", {}).get(key)]
     return st.median(v) if v else None
 
 
@@ -104,7 +105,9 @@ ROWS = [
 ]
 n = len([r for r in rounds if rounds[r]])
 print(f"\nstart-up and idle, median (min-max) of {n} interleaved rounds, Xvfb 1280x800")
-print(f"{'figure':34} {'prijslab':>24} {'bare Qt':>24} {'ratio':>6} {'goal':>7}  met")
+vorige = "vorige" in progs
+print(f"{'figure':34} {'prijslab':>24} {'bare Qt':>24} {'ratio':>6} {'goal':>7}  met"
+      + (f" {'earlier build':>24} {'ratio':>6}" if vorige else ""))
 for label, key, nd, show_ratio, goal, test in ROWS:
     p, k = values("prijslab", key), values("kaal", key)
     if not p and not k:
@@ -114,5 +117,10 @@ for label, key, nd, show_ratio, goal, test in ROWS:
     met = ""
     if test and p:
         met = "yes" if test(st.median(p), q if q is not None else float("inf")) else "NO"
-    print(f"{label:34} {fmt(p, nd):>24} {fmt(k, nd):>24} {qs:>6} {goal:>7}  {met}")
+    line = f"{label:34} {fmt(p, nd):>24} {fmt(k, nd):>24} {qs:>6} {goal:>7}  {met:3}"
+    if vorige:
+        qv = ratio(key, "vorige")
+        qvs = f"{qv:.2f}" if show_ratio and qv is not None else "-"
+        line += f" {fmt(values('vorige', key), nd):>24} {qvs:>6}"
+    print(line)
 print(f"name box answered in idle rounds: {answered.count('yes')}/{len(answered)}")
