@@ -4,8 +4,10 @@
 #include "forms/form.h"
 #include "forms/runtime.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace forms;
@@ -156,6 +158,20 @@ class TestForms : public QObject {
             QCOMPARE(f.bestand(), QCoreApplication::applicationFilePath().toStdString());
         }
         QCOMPARE(nativePath("Beeld\\fiets.png"), std::string("Beeld/fiets.png"));
+    }
+
+    // Each picture is read by the reader its name says; one whose name lies is read by its content.
+    void picturesLoadWhateverTheirName() {
+        const std::string beeld = PRIJSLAB_FIXTURES "/goed/Beeld/";
+        QTemporaryDir map;
+        const std::string verkeerd = map.path().toStdString() + "/eigenlijk_png.gif";
+        QVERIFY(QFile::copy(QString::fromStdString(beeld + "klein.png"),
+                            QString::fromStdString(verkeerd)));
+        for (const std::string& pad : {beeld + "klein.gif", beeld + "klein.jpg",
+                                       beeld + "klein.png", beeld + "klein.bmp", verkeerd}) {
+            const QPixmap p = loadPicture(pad);
+            QVERIFY2(!p.isNull() && p.width() > 0, pad.c_str());
+        }
     }
 
     void randomValuesStayBelowOne() {
