@@ -2,6 +2,7 @@
 
 #include "algemeen.h"
 #include "forms/form.h"
+#include "forms/runtime.h"
 #include "frmprijslab.h"
 #include "help/frmhelp.h"
 #include "screens/frmeinde.h"
@@ -14,7 +15,8 @@
 namespace prijslab {
 
 QPixmap ontwerpBeeld(const std::string& naam) {
-    return QPixmap(QStringLiteral(":/ontwerp/") + QString::fromStdString(naam));
+    return QPixmap::fromImage(
+        forms::readPicture(QStringLiteral(":/ontwerp/") + QString::fromStdString(naam)));
 }
 
 double SchermFactor() {

@@ -124,28 +124,30 @@ void Form::moveTo(double leftTwips, double topTwips) {
 
 void Form::setBackgroundPicture(const QPixmap& picture) {
     background_ = picture;
-    // The picture framed by one pixel on each side: the average colour of each edge row and
-    // column, which the margins of a screen wider or taller than the design carry on.
-    const QImage beeld = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    // The margins of a screen wider or taller than the design carry on the average colour of
+    // each edge row and column of the picture: one-pixel strips and corners, made from thin
+    // copies of the edges only.
+    const QImage beeld = picture.toImage();
     const int w = beeld.width(), h = beeld.height(), rand = std::max(1, std::min(w, h) / 12);
-    QImage kader(w + 2, h + 2, QImage::Format_ARGB32);
-    kader.fill(Qt::transparent);
+    auto gemiddeld = [&](QRect r, int tw, int th) {
+        return QPixmap::fromImage(
+            beeld.copy(r)
+                .convertToFormat(QImage::Format_ARGB32)
+                .scaled(tw, th, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    };
+    margins_ = {};
     if (w > 0 && h > 0) {
-        auto gemiddeld = [&](QRect r, int tw, int th) {
-            return beeld.copy(r).scaled(tw, th, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        };
-        QPainter p(&kader);
-        p.drawImage(QPoint(1, 1), beeld);
-        p.drawImage(QPoint(0, 1), gemiddeld(QRect(0, 0, rand, h), 1, h));
-        p.drawImage(QPoint(w + 1, 1), gemiddeld(QRect(w - rand, 0, rand, h), 1, h));
-        p.drawImage(QPoint(1, 0), gemiddeld(QRect(0, 0, w, rand), w, 1));
-        p.drawImage(QPoint(1, h + 1), gemiddeld(QRect(0, h - rand, w, rand), w, 1));
-        p.drawImage(QPoint(0, 0), gemiddeld(QRect(0, 0, rand, rand), 1, 1));
-        p.drawImage(QPoint(w + 1, 0), gemiddeld(QRect(w - rand, 0, rand, rand), 1, 1));
-        p.drawImage(QPoint(0, h + 1), gemiddeld(QRect(0, h - rand, rand, rand), 1, 1));
-        p.drawImage(QPoint(w + 1, h + 1), gemiddeld(QRect(w - rand, h - rand, rand, rand), 1, 1));
+        // In the order of the pieces: column by column, top to bottom; the middle is the picture.
+        margins_ = {gemiddeld(QRect(0, 0, rand, rand), 1, 1),
+                    gemiddeld(QRect(0, 0, rand, h), 1, h),
+                    gemiddeld(QRect(0, h - rand, rand, rand), 1, 1),
+                    gemiddeld(QRect(0, 0, w, rand), w, 1),
+                    QPixmap(),
+                    gemiddeld(QRect(0, h - rand, w, rand), w, 1),
+                    gemiddeld(QRect(w - rand, 0, rand, rand), 1, 1),
+                    gemiddeld(QRect(w - rand, 0, rand, h), 1, h),
+                    gemiddeld(QRect(w - rand, h - rand, rand, rand), 1, 1)};
     }
-    edges_ = QPixmap::fromImage(kader);
     update();
 }
 
@@ -175,13 +177,12 @@ void Form::paintEvent(QPaintEvent* e) {
     const QRectF doel(scale_.originX, scale_.originY, w * scale_.factor, h * scale_.factor);
     const double xs[] = {0, doel.left(), doel.right(), double(width())};
     const double ys[] = {0, doel.top(), doel.bottom(), double(height())};
-    const double bx[] = {0, 1, w + 1, w + 2}, by[] = {0, 1, h + 1, h + 2};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             const QRectF d(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]);
             if (d.width() <= 0 || d.height() <= 0) continue;
-            painter.drawPixmap(d, edges_,
-                               QRectF(bx[i], by[j], bx[i + 1] - bx[i], by[j + 1] - by[j]));
+            const QPixmap& stuk = i == 1 && j == 1 ? background_ : margins_[std::size_t(3 * i + j)];
+            painter.drawPixmap(d, stuk, QRectF(stuk.rect()));
         }
 }
 

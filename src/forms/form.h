@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "picturebox.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <QWidget>
@@ -77,7 +78,8 @@ class Form : public QWidget {
     std::string name_, caption_;
     FormDesign design_;
     Scale scale_;
-    QPixmap background_, edges_;
+    QPixmap background_;
+    std::array<QPixmap, 9> margins_; // the pieces around the picture; [4] stays empty
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, Control*, std::less<>> byName_;
 };

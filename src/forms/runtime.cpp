@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <random>
 
@@ -71,16 +73,47 @@ const char* reasonFor(QImageReader::ImageReaderError error) {
 
 } // namespace
 
+namespace {
+
+// The format its name says, read by that reader alone: asking every image plugin first would
+// load them all. A picture whose name lies is read by looking at its content.
+QImage readByName(QIODevice& device, const QString& name, QImageReader::ImageReaderError* error,
+                  QString* why) {
+    QImageReader reader(&device, QFileInfo(name).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        device.seek(0);
+        QImageReader raden(&device);
+        raden.setAutoTransform(true);
+        image = raden.read();
+        if (image.isNull() && error) *error = raden.error();
+        if (image.isNull() && why) *why = raden.errorString();
+    }
+    return image;
+}
+
+} // namespace
+
+QImage readPicture(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = file.errorString();
+        return {};
+    }
+    return readByName(file, path, nullptr, error);
+}
+
 QPixmap loadPicture(const std::string& path) {
     const std::string p = nativePath(path);
     const std::string bytes = pictureBytes(p);
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
-    if (image.isNull()) throw Fout(reasonFor(reader.error()), p);
+    QImageReader::ImageReaderError error = QImageReader::UnknownError;
+    const QImage image = readByName(buffer, QString::fromStdString(p), &error, nullptr);
+    if (image.isNull()) throw Fout(reasonFor(error), p);
     return QPixmap::fromImage(image);
 }
 

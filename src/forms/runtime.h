@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <QCursor>
+#include <QImage>
 #include <QPixmap>
 #include <string>
 
@@ -17,6 +18,8 @@ void setProgramFolder(std::string folder);
 // Paths in data files and designs may use "\" as separator (written on Windows); here it is "/".
 std::string nativePath(std::string path);
 
+// Reads a picture file or resource; a null image when it is none (error says why).
+QImage readPicture(const QString& path, QString* error = nullptr);
 // Loads a picture (GIF, JPEG, PNG, BMP) from a regular file of at most MaxPictureBytes; a
 // missing file, anything else than a regular file, or one that is no picture is a Fout with a
 // Dutch reason that names the file.

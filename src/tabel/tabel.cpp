@@ -22,6 +22,7 @@
 #include "drill/getallen.h"
 #include "drill/oefening.h"
 #include "drill/tekstbestand.h"
+#include "tabel.h"
 
 namespace fs = std::filesystem;
 using namespace prijslab;
@@ -340,7 +341,7 @@ int Controleer(const Opdracht& opdracht) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int prijslab::TabelControle(int argc, char** argv) {
     bool hulp = false;
     const std::optional<Opdracht> opdracht = LeesOpdracht(argc, argv, hulp);
     if (hulp) {

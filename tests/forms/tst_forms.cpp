@@ -255,6 +255,20 @@ class TestForms : public QObject {
                  std::string("Bestand: Beeld/fiets.gif\nDe naam van het bestand is te lang."));
     }
 
+    // Each picture is read by the reader its name says; one whose name lies is read by its content.
+    void picturesLoadWhateverTheirName() {
+        const std::string beeld = PRIJSLAB_FIXTURES "/goed/Beeld/";
+        QTemporaryDir map;
+        const std::string verkeerd = map.path().toStdString() + "/eigenlijk_png.gif";
+        QVERIFY(QFile::copy(QString::fromStdString(beeld + "klein.png"),
+                            QString::fromStdString(verkeerd)));
+        for (const std::string& pad : {beeld + "klein.gif", beeld + "klein.jpg",
+                                       beeld + "klein.png", beeld + "klein.bmp", verkeerd}) {
+            const QPixmap p = loadPicture(pad);
+            QVERIFY2(!p.isNull() && p.width() > 0, pad.c_str());
+        }
+    }
+
     void randomValuesStayBelowOne() {
         Random::reseedFromClock();
         for (int i = 0; i < 10000; ++i) {

@@ -1,0 +1,58 @@
+// Building the windows of the start-up: the start-up window, and the main window with its first
+// exercise (what the start-up timer waits for). Runs on Qt's offscreen platform from the
+// program's data folder, without sound clips.
+#include "app/frmintro.h"
+#include "app/frmprijslab.h"
+#include "forms/runtime.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <QApplication>
+#include <QTemporaryDir>
+
+using namespace prijslab;
+
+namespace {
+
+void StartVenster(benchmark::State& state) {
+    for (auto _ : state) {
+        FrmIntro venster;
+        benchmark::DoNotOptimize(&venster);
+    }
+}
+BENCHMARK(StartVenster)->Unit(benchmark::kMillisecond);
+
+void Hoofdvenster(benchmark::State& state) {
+    for (auto _ : state) {
+        FrmPrijslab venster;
+        benchmark::DoNotOptimize(&venster);
+    }
+}
+BENCHMARK(Hoofdvenster)->Unit(benchmark::kMillisecond);
+
+// The window's background with its framed copy for the margins, at the design's size.
+void Achtergrond(benchmark::State& state) {
+    FrmPrijslab venster;
+    const QPixmap beeld(QStringLiteral(":/ontwerp/achtergrond.gif"));
+    for (auto _ : state)
+        venster.setBackgroundPicture(beeld);
+}
+BENCHMARK(Achtergrond)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The table and pictures from the shipped data; a program folder without sound clips.
+    std::filesystem::current_path(PRIJSLAB_DATA_DIR);
+    QTemporaryDir map;
+    std::filesystem::create_directories(map.path().toStdString() + "/Beeld");
+    std::filesystem::copy_file("Beeld/rekenmachine.gif",
+                               map.path().toStdString() + "/Beeld/rekenmachine.gif");
+    forms::setProgramFolder(map.path().toStdString());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
