@@ -18,9 +18,12 @@ function(geval naam credits bestanden verwacht)
                 "-DONDERHOUDER=A <a@b.c>" -DUIT=${map}/copyright -P ${GENERATOR}
         RESULT_VARIABLE status ERROR_VARIABLE fout OUTPUT_QUIET)
     if(verwacht MATCHES "^FOUT:(.*)$")
-        string(FIND "${fout}" "${CMAKE_MATCH_1}" plek)
+        set(bericht "${CMAKE_MATCH_1}")
+        # CMake wraps a message at its own width, so where a line breaks depends on the path.
+        string(REGEX REPLACE "[ \n]+" " " fout "${fout}")
+        string(FIND "${fout}" "${bericht}" plek)
         if(status EQUAL 0 OR plek LESS 0)
-            message(SEND_ERROR "${naam}: expected to stop with \"${CMAKE_MATCH_1}\", "
+            message(SEND_ERROR "${naam}: expected to stop with \"${bericht}\", "
                                "got status ${status}: ${fout}")
         endif()
     else()
