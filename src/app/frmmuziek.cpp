@@ -6,11 +6,16 @@
 #include "media/muziekspeler.h"
 #include "vensters.h"
 
+#include <QPointer>
+
 namespace prijslab {
 
 namespace {
 
 FrmMuziek* host = nullptr;
+
+// Where the keyboard was when the choice frame opened: "O.K." gives it back there.
+QPointer<QWidget> focusVoorKeuze;
 
 std::function<std::unique_ptr<Speler>()>& spelerbron() {
     static std::function<std::unique_ptr<Speler>()> bron;
@@ -77,6 +82,7 @@ void imgMuziek_Click() {
 
 void imgMuziek2_Click(FrmPrijslab& venster) {
     venster.image("imgMuziek2").setEnabled(false);
+    focusVoorKeuze = venster.focusWidget();
     venster.frame("fraMuziek").setVisible(true);
 }
 
@@ -88,6 +94,12 @@ void Option_Click(FrmPrijslab& venster, int nummer) {
 void cmdMuziekKeuze_Click(FrmPrijslab& venster) {
     venster.frame("fraMuziek").setVisible(false);
     venster.image("imgMuziek2").setEnabled(true);
+    // Hiding the frame hands the keyboard to the next control in the tab order, a calculator key;
+    // the pupil goes on where they were, or in the first answer box.
+    QWidget* terug = focusVoorKeuze;
+    if (!terug || !terug->isVisible() || !terug->isEnabled() || terug->window() != &venster)
+        terug = venster.textBox("txtOplossing1").widget();
+    terug->setFocus(Qt::OtherFocusReason);
     KiesMuziek();
 }
 

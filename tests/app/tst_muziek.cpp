@@ -9,6 +9,7 @@
 #include "venstertest.h"
 
 #include <memory>
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 
@@ -179,6 +180,34 @@ class TestMuziek : public QObject {
         klik(venster.button("cmdMuziekKeuze"));
         klik(venster.image("imgMuziek2"));
         QVERIFY(venster.option("Option4").value());
+    }
+
+    // Closing the frame gives the keyboard back to where the pupil was, not to the calculator key
+    // that follows "O.K." in the tab order.
+    void okGivesTheFocusBack_data() {
+        QTest::addColumn<QString>("waar");
+        QTest::newRow("answer box 2") << "txtOplossing2";
+        QTest::newRow("calculator key") << "cmdCijfer(7)";
+        QTest::newRow("gone meanwhile: box 1") << "cmdControleer";
+    }
+    void okGivesTheFocusBack() {
+        QFETCH(QString, waar);
+        maakHost();
+        FrmPrijslab venster;
+        venster.show();
+        venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        forms::Control& voor = venster.control(waar.toStdString());
+        voor.setVisible(true);
+        voor.setEnabled(true);
+        voor.setFocus();
+        klik(venster.image("imgMuziek2"));
+        klik(venster.option("Option3"));
+        voor.setVisible(waar != "cmdControleer");
+        klik(venster.button("cmdMuziekKeuze"));
+        QWidget* verwacht =
+            waar == "cmdControleer" ? venster.textBox("txtOplossing1").widget() : voor.widget();
+        QCOMPARE(QApplication::focusWidget(), verwacht);
     }
 
     void withoutAHostTheControlsDoNothing() {
