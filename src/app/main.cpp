@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Prijslab"));
     // The desktop finds the menu entry and icon of the running program by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("prijslab"));
+    QApplication::setWindowIcon(prijslab::ProgrammaIcoon());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Message and name boxes grow with the windows, so pupils read them easily.
     QFont letter(QStringLiteral("Arial"));

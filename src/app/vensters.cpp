@@ -19,6 +19,13 @@ QPixmap ontwerpBeeld(const std::string& naam) {
         forms::readPicture(QStringLiteral(":/ontwerp/") + QString::fromStdString(naam)));
 }
 
+QIcon ProgrammaIcoon() {
+    QIcon eigen;
+    for (const char* maat : {"48x48", "64x64"})
+        eigen.addFile(QStringLiteral(":/icoon/%1/prijslab.png").arg(QLatin1String(maat)));
+    return QIcon::fromTheme(QStringLiteral("prijslab"), eigen);
+}
+
 double SchermFactor() {
     const QScreen* scherm = QGuiApplication::primaryScreen();
     if (!scherm) return 1.0;

@@ -1,6 +1,7 @@
 #pragma once
 // The program's windows as a whole: the start-up sequence, the one main window, the design
 // pictures built into the program, and the icon bar's roads to the other windows.
+#include <QIcon>
 #include <QPixmap>
 #include <QPoint>
 #include <string>
@@ -12,6 +13,9 @@ class FrmHelp;
 
 // A design picture built into the program (logo, icons, faces, hand, background).
 QPixmap ontwerpBeeld(const std::string& naam);
+// The program's icon for title and task bars: the installed theme icon where there is one, else
+// the same icon built into the program.
+QIcon ProgrammaIcoon();
 // Where the hand picture's finger points: the hot spot of the hand cursor.
 inline constexpr QPoint HandPunt{10, 0};
 

@@ -19,6 +19,15 @@ class TestStartup : public QObject {
     // The start-up sequence loads the music host; each case starts without one.
     void cleanup() { SluitMuziekHost(); }
 
+    // Without a theme icon installed (as here) the title bar still gets the program's own.
+    void theProgramHasItsIcon() {
+        const QIcon icoon = ProgrammaIcoon();
+        QVERIFY(!icoon.isNull());
+        for (int maat : {48, 64})
+            QVERIFY(icoon.availableSizes().contains(QSize(maat, maat)));
+        QVERIFY(!icoon.pixmap(48).isNull());
+    }
+
     void nameRules_data() {
         QTest::addColumn<QString>("antwoord");
         QTest::addColumn<QString>("naam");
