@@ -2,8 +2,8 @@
 
 #include "frmmuziek_ontwerp.h"
 #include "frmprijslab.h"
+#include "media/geluidsmodule.h"
 #include "media/muziek.h"
-#include "media/muziekspeler.h"
 #include "vensters.h"
 
 #include <QPointer>
@@ -59,8 +59,7 @@ void ZetSpelerbron(std::function<std::unique_ptr<Speler>()> bron) {
 
 void LaadMuziekHost() {
     if (host) return;
-    std::unique_ptr<Speler> speler =
-        spelerbron() ? spelerbron()() : std::make_unique<MuziekSpeler>();
+    std::unique_ptr<Speler> speler = spelerbron() ? spelerbron()() : geluidsmodule::MaakSpeler();
     host = new FrmMuziek(std::move(speler));
 }
 

@@ -410,7 +410,7 @@ void FrmPrijslab::ToonMelding(bool bonus) {
     image("imgControle").setVisible(true);
     image("imgControle").setPicture(image(allesJuist ? "imgGoed" : "imgFout").picture());
     repaint(); // the face shows before the clip holds the window
-    SpeelGeluid(allesJuist ? geluidGoed_ : geluidFout_);
+    geluidsmodule::SpeelGeluid(allesJuist ? geluidGoed_ : geluidFout_);
     const Vraagteksten v{label("lblVraag2").caption(), label("lblVraag3").caption(),
                          label("lblVraag4").caption(), label("lblVraag5").caption()};
     const Antwoorden a = VerwachteAntwoorden();

@@ -5,7 +5,7 @@
 #include "drill/oefening.h"
 #include "drill/reeks.h"
 #include "forms/form.h"
-#include "media/geluid.h"
+#include "media/geluidsmodule.h"
 
 #include <array>
 #include <memory>

@@ -1,6 +1,7 @@
 // Prijslab: a drill in calculating discounts, for primary-school pupils.
 #include "forms/errors.h"
 #include "frmintro.h"
+#include "media/geluidsmodule.h"
 #include "opdrachtregel.h"
 #include "vensters.h"
 
@@ -8,6 +9,7 @@
 #include <iostream>
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     // Answered before Qt starts, so they need no display.
@@ -26,5 +28,9 @@ int main(int argc, char* argv[]) {
     // The windows end the program themselves (the end window, or an error report).
     QApplication::setQuitOnLastWindowClosed(false);
     forms::guarded([] { (new prijslab::FrmIntro())->showAsDesigned(); });
+    // The sound libraries load on a worker thread once the start-up window has painted, well
+    // before its timer starts the music: the first window does not wait for them, and the main
+    // window not for the device or the soundfont.
+    QTimer::singleShot(300, [] { prijslab::geluidsmodule::LaadVooruit(); });
     return QApplication::exec();
 }

@@ -15,8 +15,9 @@ using Geluidsfragment = std::vector<std::uint8_t>;
 // regular file (a pipe, a device) or a file above 64 MB gives an empty clip without any report.
 Geluidsfragment LaadGeluid(std::string_view naam, const std::string& programmamap) noexcept;
 
-// Plays the clip from memory and returns when it has ended. An empty or undecodable clip, or a
-// machine without audio, plays nothing and returns at once.
+// Plays the clip from memory and returns when it has ended. Part of the sound module
+// (speelgeluid.cpp); the program reaches it through geluidsmodule::SpeelGeluid. An empty or
+// undecodable clip, or a machine without audio, plays nothing and returns at once.
 void SpeelGeluid(const Geluidsfragment& clip);
 
 } // namespace prijslab

@@ -142,6 +142,10 @@ MuziekSpeler::MuziekSpeler(std::string soundfont) : binnen_(std::make_unique<Bin
 
 MuziekSpeler::~MuziekSpeler() = default;
 
+void MuziekSpeler::BereidVoor() {
+    if (OpenAudio()) binnen_->MaakSynth();
+}
+
 void MuziekSpeler::KiesBestand(const std::string& pad) {
     binnen_->gekozen = pad;
 }

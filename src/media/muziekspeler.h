@@ -18,6 +18,10 @@ class MuziekSpeler : public Speler {
     MuziekSpeler(const MuziekSpeler&) = delete;
     MuziekSpeler& operator=(const MuziekSpeler&) = delete;
 
+    // Opens the audio device and reads the soundfont now, so that the first play starts at
+    // once; a play does this itself when it has not been done.
+    void BereidVoor();
+
     void KiesBestand(const std::string& pad) override;
     void Speel() override;
     void Stop() override;

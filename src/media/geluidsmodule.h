@@ -1,0 +1,39 @@
+#pragma once
+// The sound module: everything that talks to SDL2_mixer and FluidSynth is built as
+// libprijslab-geluid.so beside the program and loaded only when sound is first needed, so the
+// program starts without the sound libraries and their memory. Without the module the program
+// stays silent, as on a machine without a sound device.
+#include "geluid.h"
+#include "speler.h"
+
+#include <memory>
+
+namespace prijslab {
+
+// What the module offers through its one exported function, prijslab_geluidsmodule().
+struct GeluidsModule {
+    int versie; // GeluidsModuleVersie of the build that made the module
+    void (*speelGeluid)(const Geluidsfragment& clip);
+    // The music player, MuziekSpeler; a prepared one has the device open and the soundfont read.
+    Speler* (*maakSpeler)(bool voorbereid);
+};
+inline constexpr int GeluidsModuleVersie = 1;
+inline constexpr const char* GeluidsModuleBestand = "libprijslab-geluid.so";
+
+namespace geluidsmodule {
+
+// Starts loading the module on a worker thread, once, and there also prepares the player that
+// the first MaakSpeler gets, so that the first clip or tune does not wait for the libraries,
+// the device or the soundfont. Without this the module loads on first use.
+void LaadVooruit();
+
+// Plays the clip through the module and returns when it has ended; at once without module.
+void SpeelGeluid(const Geluidsfragment& clip);
+
+// A music player whose first operation loads the module. Without module it plays nothing and
+// reports Gestopt.
+std::unique_ptr<Speler> MaakSpeler();
+
+} // namespace geluidsmodule
+
+} // namespace prijslab

@@ -1,0 +1,25 @@
+// The sound module's one entry point; see geluidsmodule.h.
+#include "geluidsmodule.h"
+#include "muziekspeler.h"
+
+namespace {
+
+void SpeelGeluidUitModule(const prijslab::Geluidsfragment& clip) {
+    prijslab::SpeelGeluid(clip);
+}
+
+prijslab::Speler* MaakSpelerUitModule(bool voorbereid) {
+    auto* speler = new prijslab::MuziekSpeler();
+    if (voorbereid) speler->BereidVoor();
+    return speler;
+}
+
+constexpr prijslab::GeluidsModule Tabel{prijslab::GeluidsModuleVersie, &SpeelGeluidUitModule,
+                                        &MaakSpelerUitModule};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const prijslab::GeluidsModule*
+prijslab_geluidsmodule() {
+    return &Tabel;
+}
