@@ -2,7 +2,7 @@
 # it (cpack -G DEB in the build folder):
 #   bin/prijslab            the launcher, which starts the program from its own folder
 #   bin/prijslab-tabel      the table checker
-#   lib/prijslab/           the program and its sound module libprijslab-geluid.so, with links
+#   lib/prijslab/           the program and its sound module modules/libprijslab-geluid.so, with links
 #                           Data, Beeld and Geluid to share/prijslab/
 #   share/prijslab/         the exercise table, pictures and sounds
 #   share/applications, share/metainfo, share/icons/hicolor, share/man/man1, share/doc/prijslab
@@ -117,15 +117,13 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES ON)
-# lintian finds no errors. Its two warnings, maintscript-calls-ldconfig, come from CPack, which
-# adds an ldconfig call for any shared object below /usr/lib, here the sound module
-# lib/prijslab/libprijslab-geluid.so that the program opens itself; the call is harmless. What
-# lintian still notes, at the level of information:
+# lintian finds no errors and no warnings (the sound module lies one folder deeper than CPack's
+# test for libraries that need ldconfig). What it still notes, at the level of information:
 # - hardening-no-bindnow, hardening-no-fortify-functions: the build takes the project's own
 #   flags, not those of dpkg-buildflags (configure with CXXFLAGS and LDFLAGS from
 #   dpkg-buildflags to get them);
 # - binary-has-unneeded-section .comment: CPack strips with plain strip, which keeps the
 #   compiler's identification;
-# - package-contains-documentation-outside-usr-share-doc Data/prijslab.txt: that is the
-#   exercise table the program reads, not documentation.
+# - package-contains-documentation-outside-usr-share-doc Data/prijslab.txt or Data/Help.txt:
+#   the exercise table and the help text that the program reads, not documentation.
 include(CPack)

@@ -1,7 +1,7 @@
 #pragma once
 // The sound module: everything that talks to SDL2_mixer and FluidSynth is built as
-// libprijslab-geluid.so beside the program and loaded only when sound is first needed, so the
-// program starts without the sound libraries and their memory. Without the module the program
+// modules/libprijslab-geluid.so beside the program and loaded only when sound is first needed, so
+// the program starts without the sound libraries and their memory. Without the module the program
 // stays silent, as on a machine without a sound device.
 #include "geluid.h"
 #include "speler.h"
@@ -18,7 +18,7 @@ struct GeluidsModule {
     Speler* (*maakSpeler)(bool voorbereid);
 };
 inline constexpr int GeluidsModuleVersie = 1;
-inline constexpr const char* GeluidsModuleBestand = "libprijslab-geluid.so";
+inline constexpr const char* GeluidsModuleBestand = "modules/libprijslab-geluid.so";
 
 namespace geluidsmodule {
 
