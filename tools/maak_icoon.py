@@ -3,8 +3,8 @@
 
     /usr/bin/python3 tools/maak_icoon.py
 
-The icon is the owl of the program's logo (see logo() in maak_ontwerpbeelden.py:
-same shapes, same numbers, same colours) on a card like the logo's, with a
+The icon is the owl of the program's logo (owl() of maak_ontwerpbeelden.py, drawn
+here on an SVG canvas) on a card like the logo's, with a
 price tag that carries the percent sign of the icon bar. It is written once as
 a scalable SVG, and rsvg-convert (Debian package librsvg2-bin) renders the
 PNGs of the hicolor theme from that SVG, so every size shows the same picture.
@@ -14,7 +14,11 @@ the same files.
 
 import math
 import subprocess
+import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from maak_ontwerpbeelden import owl  # noqa: E402  the logo's owl, drawn on this SVG canvas
 
 ROOT = Path(__file__).resolve().parent.parent
 UIT = ROOT / "packaging" / "icons"
@@ -22,17 +26,8 @@ MATEN = (48, 64, 128, 256)
 
 # The logo's palette.
 WHITE = (255, 255, 255)
-INK = (34, 38, 66)
-BLUE = (38, 132, 235)
-BLUE_D = (20, 66, 148)
-ORANGE = (255, 146, 28)
-ORANGE_D = (158, 74, 0)
 PINK = (236, 66, 142)
 PINK_D = (136, 20, 72)
-RED = (232, 56, 50)
-RED_D = (128, 22, 18)
-YELLOW = (255, 214, 30)
-YELLOW_D = (170, 118, 0)
 SUN = (255, 244, 196)
 CARD_EDGE = (150, 172, 220)
 CARD_SHADE = (190, 204, 232)
@@ -118,53 +113,6 @@ class Svg:
         return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
                 'viewBox="0 0 %d %d">\n  <title>Prijslab</title>\n  %s\n</svg>\n' % (
                     grootte, grootte, grootte, grootte, "\n  ".join(self.delen)))
-
-
-def owl(c, cx, base):
-    """The logo's owl in a mortarboard, sitting on a book; base is the book's bottom."""
-    # book
-    c.rrect((cx - 92, base - 40, cx + 92, base), 10, fill=RED_D)
-    c.rrect((cx - 92, base - 44, cx + 92, base - 6), 10, fill=RED)
-    c.rrect((cx - 80, base - 36, cx + 86, base - 16), 5, fill=WHITE)
-    c.rrect((cx - 80, base - 26, cx + 86, base - 23), 1.5, fill=(220, 220, 230))
-    c.rrect((cx - 92, base - 44, cx + 92, base), 10, outline=RED_D, width=4)
-    # body, belly and wings
-    top = base - 250
-    c.ellipse((cx - 78, top + 40, cx + 78, base - 26), fill=BLUE)
-    c.ellipse((cx - 50, top + 110, cx + 50, base - 34), fill=(170, 214, 255))
-    for side in (-1, 1):
-        wx = cx + side * 72
-        c.ellipse((wx - 22, top + 108, wx + 22, base - 60), fill=BLUE_D)
-    c.ellipse((cx - 78, top + 40, cx + 78, base - 26), outline=BLUE_D, width=4)
-    # belly feathers
-    for dx, dy in ((-22, 150), (0, 150), (22, 150), (-11, 172), (11, 172)):
-        c.arc((cx + dx - 9, top + dy - 6, cx + dx + 9, top + dy + 8), 20, 160,
-              (110, 170, 235), 3)
-    # eyes
-    for side in (-1, 1):
-        ex = cx + side * 34
-        c.circle(ex, top + 96, 33, fill=WHITE)
-        c.circle(ex, top + 96, 33, outline=BLUE_D, width=4)
-        c.circle(ex + side * 4, top + 100, 15, fill=INK)
-        c.circle(ex + side * 4 + 5, top + 94, 5, fill=WHITE)
-    # beak and feet
-    beak = [(cx - 12, top + 120), (cx + 12, top + 120), (cx, top + 142)]
-    c.polygon(beak, fill=ORANGE)
-    c.polygon(beak, outline=ORANGE_D, width=3)
-    for side in (-1, 1):
-        fx = cx + side * 26
-        for toe in (-9, 0, 9):
-            c.circle(fx + toe, base - 42, 7, fill=ORANGE)
-    # mortarboard with tassel
-    c.polygon([(cx - 52, top + 52), (cx - 50, top + 34), (cx + 50, top + 34),
-               (cx + 52, top + 52), (cx, top + 66)], fill=INK)
-    board = [(cx - 96, top + 24), (cx, top - 8), (cx + 96, top + 24), (cx, top + 48)]
-    c.polygon(board, fill=(52, 58, 96))
-    c.polygon(board, outline=INK, width=4)
-    c.circle(cx, top + 20, 7, fill=YELLOW)
-    c.stroke([(cx, top + 20), (cx + 64, top + 34), (cx + 70, top + 70)], YELLOW, 5)
-    c.ellipse((cx + 62, top + 66, cx + 78, top + 92), fill=YELLOW)
-    c.ellipse((cx + 62, top + 66, cx + 78, top + 92), outline=YELLOW_D, width=2.5)
 
 
 def prijskaartje(c):
