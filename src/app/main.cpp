@@ -6,6 +6,7 @@
 #include "vensters.h"
 
 #include <cstdio>
+#include <fontconfig/fontconfig.h>
 #include <future>
 #include <iostream>
 #include <QApplication>
@@ -16,6 +17,9 @@ int main(int argc, char* argv[]) {
     // Answered before Qt starts, so they need no display.
     if (const auto klaar = prijslab::VerwerkOpdrachtregel(argc, argv, std::cout, std::cerr))
         return *klaar;
+    // Fontconfig reads its configuration and font caches on a worker thread while Qt connects to
+    // the display; the start-up window's texts find it ready.
+    auto letters = std::async(std::launch::async, [] { FcInit(); });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Prijslab"));
     // The desktop finds the menu entry and icon of the running program by this name.
@@ -31,6 +35,7 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(letter);
     // The windows end the program themselves (the end window, or an error report).
     QApplication::setQuitOnLastWindowClosed(false);
+    letters.wait();
     forms::guarded([&logo] { (new prijslab::FrmIntro(logo.get()))->showAsDesigned(); });
     // The sound libraries load on a worker thread once the start-up window has painted, well
     // before its timer starts the music: the first window does not wait for them, and the main
