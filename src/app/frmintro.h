@@ -3,12 +3,15 @@
 #include "forms/form.h"
 
 #include <memory>
+#include <QImage>
 
 namespace prijslab {
 
 class FrmIntro : public forms::Form {
   public:
     FrmIntro();
+    // With the logo already read (main reads it on a worker thread while Qt loads the fonts).
+    explicit FrmIntro(const QImage& logo);
     void Timer1_Timer();
     forms::Timer& Timer1() { return *timer1_; }
 

@@ -6,6 +6,8 @@
 #include "vensters.h"
 
 #include <cstdio>
+#include <fontconfig/fontconfig.h>
+#include <future>
 #include <iostream>
 #include <QApplication>
 #include <QStyleFactory>
@@ -15,11 +17,17 @@ int main(int argc, char* argv[]) {
     // Answered before Qt starts, so they need no display.
     if (const auto klaar = prijslab::VerwerkOpdrachtregel(argc, argv, std::cout, std::cerr))
         return *klaar;
+    // Fontconfig reads its configuration and font caches on a worker thread while Qt connects to
+    // the display; the start-up window's texts find it ready.
+    auto letters = std::async(std::launch::async, [] { FcInit(); });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Prijslab"));
     // The desktop finds the menu entry and icon of the running program by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("prijslab"));
-    QApplication::setWindowIcon(prijslab::ProgrammaIcoon());
+    // The logo is the start-up window's one large picture: it is decoded while Qt loads the
+    // fonts for the window's texts.
+    auto logo =
+        std::async(std::launch::async, [] { return prijslab::ontwerpAfbeelding("logo.png"); });
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Message and name boxes grow with the windows, so pupils read them easily.
     QFont letter(QStringLiteral("Arial"));
@@ -27,10 +35,15 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(letter);
     // The windows end the program themselves (the end window, or an error report).
     QApplication::setQuitOnLastWindowClosed(false);
-    forms::guarded([] { (new prijslab::FrmIntro())->showAsDesigned(); });
+    letters.wait();
+    forms::guarded([&logo] { (new prijslab::FrmIntro(logo.get()))->showAsDesigned(); });
     // The sound libraries load on a worker thread once the start-up window has painted, well
     // before its timer starts the music: the first window does not wait for them, and the main
-    // window not for the device or the soundfont.
-    QTimer::singleShot(300, [] { prijslab::geluidsmodule::LaadVooruit(); });
+    // window not for the device or the soundfont. The start-up window has no title bar and no
+    // task bar entry, so the icon (a search through the icon theme) waits until then as well.
+    QTimer::singleShot(300, [] {
+        QApplication::setWindowIcon(prijslab::ProgrammaIcoon());
+        prijslab::geluidsmodule::LaadVooruit();
+    });
     return QApplication::exec();
 }

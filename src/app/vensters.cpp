@@ -15,14 +15,20 @@
 namespace prijslab {
 
 QPixmap ontwerpBeeld(const std::string& naam) {
-    return QPixmap::fromImage(
-        forms::readPicture(QStringLiteral(":/ontwerp/") + QString::fromStdString(naam)));
+    return QPixmap::fromImage(ontwerpAfbeelding(naam));
+}
+
+QImage ontwerpAfbeelding(const std::string& naam) {
+    return forms::readPicture(QStringLiteral(":/ontwerp/") + QString::fromStdString(naam));
 }
 
 QIcon ProgrammaIcoon() {
+    // Added as pictures read by their format: QIcon::addFile asks every image plugin whether it
+    // knows the file, which loads them all (and libjpeg) before the first window shows.
     QIcon eigen;
     for (const char* maat : {"48x48", "64x64"})
-        eigen.addFile(QStringLiteral(":/icoon/%1/prijslab.png").arg(QLatin1String(maat)));
+        eigen.addPixmap(QPixmap::fromImage(forms::readPicture(
+            QStringLiteral(":/icoon/%1/prijslab.png").arg(QLatin1String(maat)))));
     return QIcon::fromTheme(QStringLiteral("prijslab"), eigen);
 }
 

@@ -2,6 +2,7 @@
 // The program's windows as a whole: the start-up sequence, the one main window, the design
 // pictures built into the program, and the icon bar's roads to the other windows.
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <string>
@@ -13,6 +14,8 @@ class FrmHelp;
 
 // A design picture built into the program (logo, icons, faces, hand, background).
 QPixmap ontwerpBeeld(const std::string& naam);
+// The same picture as read from its file; unlike a QPixmap it may be read on any thread.
+QImage ontwerpAfbeelding(const std::string& naam);
 // The program's icon for title and task bars: the installed theme icon where there is one, else
 // the same icon built into the program.
 QIcon ProgrammaIcoon();
