@@ -1,5 +1,6 @@
 // The teachers' table checker, whole, in process: it always ends with 0, 1 or 2, prints forty
-// lines for a table without problems, and reports every problem as FILE:LINE: message.
+// lines for a table without problems, and reports every problem as FILE:LINE: message (and
+// every warning as FILE:LINE: waarschuwing: message, without changing the status).
 #include "orakel.h"
 #include "tabel/tabel.h"
 
@@ -26,11 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     VERWACHT(code >= 0 && code <= 2, "exit status %d", code);
     VERWACHT(code != 2, "the written table could not be read:\n%s", fout.str().c_str());
     std::istringstream meldingen(fout.str());
-    std::size_t aantalMeldingen = 0;
-    for (std::string regel; std::getline(meldingen, regel); ++aantalMeldingen)
+    // Warnings (an answer too long to show whole) are reported too, but are no problem.
+    std::size_t problemen = 0;
+    for (std::string regel; std::getline(meldingen, regel);) {
         VERWACHT(regel.rfind(pad + ":", 0) == 0, "report line \"%s\"", regel.c_str());
-    VERWACHT((code == 0) == (aantalMeldingen == 0), "status %d with %zu reports", code,
-             aantalMeldingen);
+        if (regel.find(": waarschuwing: ") == std::string::npos) ++problemen;
+    }
+    VERWACHT((code == 0) == (problemen == 0), "status %d with %zu problems", code, problemen);
     if (code == 0) {
         std::size_t regels = 0;
         for (char c : uit.str())

@@ -222,8 +222,19 @@ TEST(Tabel, ZelfGeschrevenTabellen) {
         std::string eerste;            // the first of them
     };
     const std::string fiets = "1\t80\t20\t60\t120\t12\t108";
+    // A long answer is only a warning: the table has no problem, so the status stays 0.
+    std::string lang = "|Lang|65|60|35|3|15\n";
+    for (int i = 1; i < 40; ++i)
+        lang += regel + "\n";
     const Geval gevallen[] = {
         {"regels met alleen CR", crAlleen, 0, {}, 40, fiets},
+        {"alleen een waarschuwing",
+         lang,
+         0,
+         {"1: waarschuwing: Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, heeft "
+          "8 tekens en past niet zichtbaar in het vakje."},
+         40,
+         "1\t65\t22,75\t42,25\t126,75\t19,0125\t107,7375"},
         {"breed veld",
          breed,
          0,
