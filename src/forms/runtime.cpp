@@ -71,15 +71,31 @@ const char* reasonFor(QImageReader::ImageReaderError error) {
     return "Het bestand is geen afbeelding die gelezen kan worden.";
 }
 
-} // namespace
+// A picture file's bytes, read through the one opener, as a device for Qt's image readers.
+class PictureFile {
+  public:
+    explicit PictureFile(const std::string& p)
+        : bytes_(pictureBytes(p)),
+          data_(QByteArray::fromRawData(bytes_.data(), qsizetype(bytes_.size()))), buffer_(&data_) {
+        buffer_.open(QIODevice::ReadOnly);
+    }
+    QBuffer& device() { return buffer_; }
 
-namespace {
+  private:
+    std::string bytes_;
+    QByteArray data_;
+    QBuffer buffer_;
+};
+
+QByteArray formatByName(const QString& name) {
+    return QFileInfo(name).suffix().toLower().toLatin1();
+}
 
 // The format its name says, read by that reader alone: asking every image plugin first would
 // load them all. A picture whose name lies is read by looking at its content.
 QImage readByName(QIODevice& device, const QString& name, QImageReader::ImageReaderError* error,
                   QString* why) {
-    QImageReader reader(&device, QFileInfo(name).suffix().toLower().toLatin1());
+    QImageReader reader(&device, formatByName(name));
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     QImage image = reader.read();
@@ -107,23 +123,25 @@ QImage readPicture(const QString& path, QString* error) {
 
 QPixmap loadPicture(const std::string& path) {
     const std::string p = nativePath(path);
-    const std::string bytes = pictureBytes(p);
-    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
+    PictureFile file(p);
     QImageReader::ImageReaderError error = QImageReader::UnknownError;
-    const QImage image = readByName(buffer, QString::fromStdString(p), &error, nullptr);
+    const QImage image = readByName(file.device(), QString::fromStdString(p), &error, nullptr);
     if (image.isNull()) throw Fout(reasonFor(error), p);
     return QPixmap::fromImage(image);
 }
 
 void checkPicture(const std::string& path) {
     const std::string p = nativePath(path);
-    const std::string bytes = pictureBytes(p);
-    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    PictureFile file(p);
+    // As when loading: the reader its name says first, every image plugin only when that fails.
+    QByteArray format = formatByName(QString::fromStdString(p));
+    {
+        QImageReader byName(&file.device(), format);
+        byName.setAutoDetectImageFormat(false);
+        if (!byName.canRead()) format.clear();
+    }
+    file.device().seek(0);
+    QImageReader reader(&file.device(), format);
     if (!reader.canRead()) throw Fout(reasonFor(reader.error()), p);
     if (reader.supportsOption(QImageIOHandler::Size) && !reader.size().isValid())
         throw Fout(reasonFor(QImageReader::InvalidDataError), p);
