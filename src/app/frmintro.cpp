@@ -4,6 +4,7 @@
 #include "forms/dialogs.h"
 #include "frmintro_ontwerp.h"
 #include "frmprijslab.h"
+#include "startlogo.h"
 #include "vensters.h"
 
 #include <QLabel>
@@ -15,18 +16,16 @@ const char* const NaamVraag = "Vul even je naam in. (maximum 15 tekens a.u.b.)\r
                               "Gebruik in dit scherm even de knop 'HELP'\r\n"
                               "voor iets meer uitleg bij dit programma.";
 
-FrmIntro::FrmIntro() : FrmIntro(ontwerpAfbeelding("logo.png")) {}
+FrmIntro::FrmIntro() : FrmIntro(LeesStartLogo()) {}
 
-FrmIntro::FrmIntro(const QImage& logoBeeld)
+FrmIntro::FrmIntro(const StartLogo& logoBeeld)
     : forms::Form(ontwerp::FrmIntro, ontwerp::FrmIntroOntwerp, SchermFactor()) {
     setAttribute(Qt::WA_DeleteOnClose);
-    // The logo is stored far larger than this window shows it. The label would keep the whole
-    // picture and draw a smoothly scaled copy; it gets that copy alone, made as the label makes
-    // it, so it shows the same pixels.
+    // The logo is stored far larger than this window shows it: the label gets the copy at its
+    // shown size alone.
     auto* logo = static_cast<QLabel*>(image("imgLogo").widget());
     const QSize getoond = logo->contentsRect().size() * logo->devicePixelRatio();
-    image("imgLogo").setPicture(QPixmap::fromImage(QPixmap::fromImage(logoBeeld).toImage().scaled(
-        getoond, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    image("imgLogo").setPicture(QPixmap::fromImage(StartLogoOpMaat(logoBeeld, getoond)));
     timer1_ = std::make_unique<forms::Timer>(3000, true);
     timer1_->onTimer = [this] { Timer1_Timer(); };
 }

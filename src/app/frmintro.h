@@ -2,8 +2,9 @@
 // The start-up window: shown when the program starts; its timer runs the start-up sequence.
 #include "forms/form.h"
 
+#include "startlogo.h"
+
 #include <memory>
-#include <QImage>
 
 namespace prijslab {
 
@@ -11,7 +12,7 @@ class FrmIntro : public forms::Form {
   public:
     FrmIntro();
     // With the logo already read (main reads it on a worker thread while Qt loads the fonts).
-    explicit FrmIntro(const QImage& logo);
+    explicit FrmIntro(const StartLogo& logo);
     void Timer1_Timer();
     forms::Timer& Timer1() { return *timer1_; }
 

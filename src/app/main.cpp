@@ -3,6 +3,7 @@
 #include "frmintro.h"
 #include "media/geluidsmodule.h"
 #include "opdrachtregel.h"
+#include "startlogo.h"
 #include "vensters.h"
 
 #include <cstdio>
@@ -24,10 +25,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Prijslab"));
     // The desktop finds the menu entry and icon of the running program by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("prijslab"));
-    // The logo is the start-up window's one large picture: it is decoded while Qt loads the
-    // fonts for the window's texts.
-    auto logo =
-        std::async(std::launch::async, [] { return prijslab::ontwerpAfbeelding("logo.png"); });
+    // The logo is the start-up window's one large picture: it is read (the copy kept at its shown
+    // size, or else the whole picture) while Qt loads the fonts for the window's texts.
+    auto logo = std::async(std::launch::async, [] { return prijslab::LeesStartLogo(); });
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Message and name boxes grow with the windows, so pupils read them easily.
     QFont letter(QStringLiteral("Arial"));

@@ -3,15 +3,28 @@
 #include "app/frmintro.h"
 #include "app/frmmuziek.h"
 #include "app/frmprijslab.h"
+#include "app/startlogo.h"
 #include "app/vensters.h"
 #include "venstertest.h"
 
 #include <cstdio>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace prijslab;
+
+// An empty cache folder of the test's own for the kept start-up logo; its file's path.
+static QString VerseBewaarMap() {
+    static QTemporaryDir map;
+    QDir(map.path() + "/prijslab").removeRecursively();
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(map.path()));
+    return StartLogoBewaarPad();
+}
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -90,6 +103,57 @@ class TestStartup : public QObject {
         QVERIFY2(fout.contains("prijslab: " + melding), qPrintable(fout));
         QVERIFY2(uit.startsWith("PRIJSLAB - FOUT\n" + melding), qPrintable(uit));
         QVERIFY2(uit.contains("Het programma stopt nu."), qPrintable(uit));
+    }
+
+    // The logo shown at the next start is the copy kept from this one: the same pixels, without
+    // the whole picture.
+    void theLogoKeptForTheNextStartShowsTheSamePixels() {
+        const QString pad = VerseBewaarMap();
+        auto getoond = [](const StartLogo& logo) {
+            FrmIntro intro(logo);
+            return intro.image("imgLogo").picture().toImage();
+        };
+        const QImage vers = getoond(LeesStartLogo());
+        QTRY_VERIFY(QFile::exists(pad));
+        const StartLogo bewaard = LeesStartLogo();
+        QVERIFY(bewaard.bewaard);
+        QCOMPARE(bewaard.beeld.size(), vers.size());
+        QCOMPARE(getoond(bewaard), vers);
+        // A copy of another size (another screen) is made again from the whole picture.
+        const StartLogo anderFormaat{bewaard.beeld.scaled(bewaard.beeld.size() / 2), true};
+        QCOMPARE(getoond(anderFormaat), vers);
+    }
+
+    void aDamagedKeptLogoIsPassedOver_data() {
+        QTest::addColumn<QString>("wat");
+        QTest::newRow("afgekapt") << "afgekapt";
+        QTest::newRow("ander logo") << "sleutel";
+        QTest::newRow("verkeerde maat") << "maat";
+        QTest::newRow("map") << "map";
+        QTest::newRow("fifo") << "fifo";
+    }
+    void aDamagedKeptLogoIsPassedOver() {
+        QFETCH(QString, wat);
+        const QString pad = VerseBewaarMap();
+        { FrmIntro intro; }
+        QTRY_VERIFY(QFile::exists(pad));
+        QFile bestand(pad);
+        QVERIFY(bestand.open(QIODevice::ReadWrite));
+        QByteArray inhoud = bestand.readAll();
+        if (wat == "afgekapt") inhoud.chop(1);
+        if (wat == "sleutel") inhoud[30] = char(inhoud[30] ^ 1);
+        if (wat == "maat") inhoud[48] = char(inhoud[48] + 1); // the height's lowest byte
+        bestand.resize(0);
+        bestand.write(inhoud);
+        bestand.close();
+        if (wat == "map" || wat == "fifo") {
+            QVERIFY(QFile::remove(pad));
+            if (wat == "map") QVERIFY(QDir().mkpath(pad));
+            if (wat == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(pad).constData(), 0600), 0);
+        }
+        const StartLogo logo = LeesStartLogo();
+        QVERIFY(!logo.bewaard);
+        QCOMPARE(logo.beeld.size(), QSize(1302, 870)); // the whole picture
     }
 
     void aFailingFirstLoadIsReportedBeforeTheName() {
