@@ -1,7 +1,9 @@
 # Writes the package's machine-readable copyright file: copyright.in with one Files paragraph
 # for each group of data/CREDITS.
 #   cmake -DCREDITS=data/CREDITS -DSJABLOON=packaging/copyright.in -DDATA=data
-#         -DONDERHOUDER="Name <mail>" -DUIT=copyright -P packaging/copyright.cmake
+#         [-DGEMAAKT="Geluid/made.sf2;..."] -DONDERHOUDER="Name <mail>" -DUIT=copyright
+#         -P packaging/copyright.cmake
+# GEMAAKT names the files that the build makes into the data folders and ships with them.
 # A group is a heading "== what (file, pattern, ...) ==" over several lines if need be, then
 # "Copyright:" lines, one "License:" line and free text. The script stops, naming the group or
 # the file, when a group lacks its copyright or licence, names a licence that copyright.in has
@@ -110,6 +112,7 @@ sluit_groep()
 
 # Every shipped picture, sound and tune must belong to a group.
 file(GLOB_RECURSE geleverd RELATIVE "${DATA}" "${DATA}/Beeld/*" "${DATA}/Geluid/*")
+list(APPEND geleverd ${GEMAAKT})
 foreach(bestand IN LISTS geleverd)
     set(gevonden FALSE)
     foreach(patroon IN LISTS patronen)

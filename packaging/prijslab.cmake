@@ -29,6 +29,7 @@ install(PROGRAMS ${PROJECT_SOURCE_DIR}/scripts/prijslab-launcher
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/Data ${PROJECT_SOURCE_DIR}/data/Beeld
                   ${PROJECT_SOURCE_DIR}/data/Geluid
         DESTINATION ${PRIJSLAB_DATA_INSTALL_DIR})
+install(FILES ${PRIJSLAB_KLEINE_SOUNDFONT} DESTINATION ${PRIJSLAB_DATA_INSTALL_DIR}/Geluid)
 # The program finds its folders beside itself. Relative links keep the tree movable (and are
 # what Debian wants within /usr).
 if(IS_ABSOLUTE ${PRIJSLAB_DATA_INSTALL_DIR})
@@ -77,6 +78,7 @@ file(GLOB_RECURSE geleverd CONFIGURE_DEPENDS
 add_custom_command(OUTPUT ${pakket_bouw}/copyright
     COMMAND ${CMAKE_COMMAND} -DCREDITS=${PROJECT_SOURCE_DIR}/data/CREDITS
             -DSJABLOON=${pakket_bron}/copyright.in -DDATA=${PROJECT_SOURCE_DIR}/data
+            -DGEMAAKT=Geluid/${PRIJSLAB_KLEINE_SOUNDFONT_NAAM}
             -DONDERHOUDER=${PRIJSLAB_ONDERHOUDER} -DUIT=${pakket_bouw}/copyright
             -P ${pakket_bron}/copyright.cmake
     DEPENDS ${PROJECT_SOURCE_DIR}/data/CREDITS ${pakket_bron}/copyright.in

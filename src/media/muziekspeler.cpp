@@ -1,6 +1,7 @@
 #include "muziekspeler.h"
 
 #include "audio.h"
+#include "midiklanken.h"
 
 #include <fluidsynth.h>
 #include <glib.h>
@@ -10,6 +11,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace prijslab {
@@ -20,13 +24,46 @@ namespace {
 void StilLog(int, const char*, void*) {}
 void StilGlibLog(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
+// A tune is a few kilobytes; a file beyond this is not scanned and plays with the full font.
+constexpr std::uintmax_t MaxMidiBytes = 4 * 1024 * 1024;
+
+// The presets a tune needs; nothing when that cannot be told.
+std::optional<std::set<Klank>> KlankenVan(const std::string& pad) {
+    std::error_code fout;
+    const std::uintmax_t grootte = std::filesystem::file_size(pad, fout);
+    if (fout || grootte > MaxMidiBytes) return std::nullopt;
+    std::string bytes(std::size_t(grootte), '\0');
+    std::ifstream in(pad, std::ios::binary);
+    if (!in.read(bytes.data(), std::streamsize(bytes.size()))) return std::nullopt;
+    return GebruikteKlanken(bytes);
+}
+
+std::set<Klank> PresetsVan(fluid_sfont_t* sfont) {
+    std::set<Klank> uit;
+    if (!sfont) return uit;
+    fluid_sfont_iteration_start(sfont);
+    while (fluid_preset_t* p = fluid_sfont_iteration_next(sfont))
+        uit.insert({fluid_preset_get_banknum(p), fluid_preset_get_num(p)});
+    return uit;
+}
+
 } // namespace
+
+std::string KleineSoundfont() {
+    std::error_code fout;
+    const std::filesystem::path programma = std::filesystem::read_symlink("/proc/self/exe", fout);
+    return (programma.parent_path() / KleineSoundfontBestand).string();
+}
 
 // SDL_mixer's own MIDI path loads the whole soundfont at full polyphony for every tune (about
 // 19 MB more at its peak, half a second to load); driving FluidSynth here reads only the
-// instruments a tune uses, at a modest polyphony, and adds about 9 MB.
+// instruments a tune uses, at a modest polyphony, and adds about 9 MB; the small soundfont of
+// the tunes takes another 7 MB off, as FluidSynth keeps the tables of every preset it reads.
 struct MuziekSpeler::Binnen {
+    enum class Font { Geen, Klein, Vol };
+
     std::string soundfont;
+    std::string kleineSoundfont;
     std::string gekozen; // the selected file
     std::string gemeld;  // the last file reported as unplayable: one line per file
     int aantalKeer = 1;
@@ -34,6 +71,12 @@ struct MuziekSpeler::Binnen {
     fluid_synth_t* synth = nullptr;
     fluid_player_t* speler = nullptr;
     bool gehaakt = false;
+    // The one soundfont the synthesizer holds.
+    Font geladen = Font::Geen;
+    int sfontId = FLUID_FAILED;
+    // The presets of the small soundfont, read when it first loaded; kleinKapot once it failed.
+    std::optional<std::set<Klank>> kleinHeeft;
+    bool kleinKapot = false;
     // The device's format, read when the synthesizer is made.
     int kanalen = 2;
     Uint16 formaat = AUDIO_S16SYS;
@@ -42,8 +85,7 @@ struct MuziekSpeler::Binnen {
     ~Binnen() {
         Ontkoppel();
         if (speler) delete_fluid_player(speler);
-        if (synth) delete_fluid_synth(synth);
-        if (instellingen) delete_fluid_settings(instellingen);
+        Weg();
     }
 
     void Meld(const std::string& reden) {
@@ -79,21 +121,58 @@ struct MuziekSpeler::Binnen {
         fluid_settings_setint(instellingen, "synth.lock-memory", 0);
         fluid_settings_setint(instellingen, "synth.cpu-cores", 1);
         fluid_settings_setnum(instellingen, "synth.gain", 0.5);
-        synth = fluid_is_soundfont(soundfont.c_str()) ? new_fluid_synth(instellingen) : nullptr;
+        synth = new_fluid_synth(instellingen);
+        if (!synth) Weg();
+        return synth != nullptr;
+    }
+
+    void Weg() {
+        if (synth) delete_fluid_synth(synth);
+        synth = nullptr;
+        if (instellingen) delete_fluid_settings(instellingen);
+        instellingen = nullptr;
+        geladen = Font::Geen;
+    }
+
+    // Replaces the soundfont the synthesizer holds, so that the two are never held together.
+    bool Laad(Font font) {
+        if (geladen == font) return true;
+        if (geladen != Font::Geen) fluid_synth_sfunload(synth, sfontId, 1);
+        geladen = Font::Geen;
+        const std::string& pad = font == Font::Klein ? kleineSoundfont : soundfont;
+        if (!fluid_is_soundfont(pad.c_str())) return false;
         // A damaged soundfont also goes to FluidSynth's DLS loader, which complains through
         // GLib; we report the failure ourselves.
         const GLogFunc vorige = g_log_set_default_handler(StilGlibLog, nullptr);
-        const bool geladen =
-            synth && fluid_synth_sfload(synth, soundfont.c_str(), 1) != FLUID_FAILED;
+        const int id = fluid_synth_sfload(synth, pad.c_str(), 1);
         g_log_set_default_handler(vorige, nullptr);
-        if (!geladen) {
-            if (synth) delete_fluid_synth(synth);
-            synth = nullptr;
-            delete_fluid_settings(instellingen);
-            instellingen = nullptr;
-            return false;
-        }
+        if (id == FLUID_FAILED) return false;
+        sfontId = id;
+        geladen = font;
         return true;
+    }
+
+    // The synthesizer with the soundfont for a tune that needs `nodig` (nothing: not known), or
+    // for the tunes to come (nullptr): the small one when it serves, otherwise the full one.
+    bool KiesSoundfont(const std::optional<std::set<Klank>>* nodig) {
+        if (!MaakSynth()) return false;
+        const auto past = [&] {
+            return !nodig || (*nodig && std::includes(kleinHeeft->begin(), kleinHeeft->end(),
+                                                      (*nodig)->begin(), (*nodig)->end()));
+        };
+        // Until the small font has been read it is worth a try whenever the tune is known.
+        if (!kleinKapot && (!nodig || *nodig) && (!kleinHeeft || past())) {
+            if (!Laad(Font::Klein)) {
+                kleinKapot = true;
+            } else {
+                if (!kleinHeeft)
+                    kleinHeeft = PresetsVan(fluid_synth_get_sfont_by_id(synth, sfontId));
+                if (past()) return true;
+            }
+        }
+        if (Laad(Font::Vol)) return true;
+        Weg();
+        return false;
     }
 
     // SDL's audio thread: the synthesizer writes straight into the music stream.
@@ -136,14 +215,16 @@ struct MuziekSpeler::Binnen {
     }
 };
 
-MuziekSpeler::MuziekSpeler(std::string soundfont) : binnen_(std::make_unique<Binnen>()) {
+MuziekSpeler::MuziekSpeler(std::string soundfont, std::string kleineSoundfont)
+    : binnen_(std::make_unique<Binnen>()) {
     binnen_->soundfont = std::move(soundfont);
+    binnen_->kleineSoundfont = std::move(kleineSoundfont);
 }
 
 MuziekSpeler::~MuziekSpeler() = default;
 
 void MuziekSpeler::BereidVoor() {
-    if (OpenAudio()) binnen_->MaakSynth();
+    if (OpenAudio()) binnen_->KiesSoundfont(nullptr);
 }
 
 void MuziekSpeler::KiesBestand(const std::string& pad) {
@@ -159,7 +240,9 @@ void MuziekSpeler::Speel() {
     // Only a plain MIDI file: a directory or a pipe must not block the window.
     if (!std::filesystem::is_regular_file(b.gekozen, fout)) return b.Meld("het bestand ontbreekt");
     if (!fluid_is_midifile(b.gekozen.c_str())) return b.Meld("het is geen MIDI-bestand");
-    if (!b.MaakSynth()) return b.Meld("de soundfont " + b.soundfont + " kan niet gelezen worden");
+    const std::optional<std::set<Klank>> nodig = KlankenVan(b.gekozen);
+    if (!b.KiesSoundfont(&nodig))
+        return b.Meld("de soundfont " + b.soundfont + " kan niet gelezen worden");
     b.speler = new_fluid_player(b.synth);
     if (!b.speler || fluid_player_add(b.speler, b.gekozen.c_str()) != FLUID_OK) {
         b.Halt();
@@ -189,6 +272,18 @@ int MuziekSpeler::Toestand() {
 
 void MuziekSpeler::ZetAantalKeer(int keer) {
     binnen_->aantalKeer = keer;
+}
+
+std::string MuziekSpeler::GeladenSoundfont() const {
+    const Binnen& b = *binnen_;
+    switch (b.geladen) {
+    case Binnen::Font::Klein:
+        return b.kleineSoundfont;
+    case Binnen::Font::Vol:
+        return b.soundfont;
+    default:
+        return {};
+    }
 }
 
 } // namespace prijslab

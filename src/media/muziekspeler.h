@@ -10,16 +10,27 @@ namespace prijslab {
 
 // The General MIDI soundfont of Debian's timgm6mb-soundfont.
 inline constexpr const char* Soundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+// Beside the program: the presets of that soundfont that the shipped tunes use, and nothing
+// else (made by tools/maak_soundfont.py; the build names it the same in src/media).
+inline constexpr const char* KleineSoundfontBestand = "Geluid/TimGM6mb-deuntjes.sf2";
 
+// KleineSoundfontBestand in the running program's own folder.
+std::string KleineSoundfont();
+
+// A tune plays with the small soundfont when that holds every preset the tune's notes use, so
+// the synthesizer keeps a tenth of the full font's instrument tables; any other tune (a
+// teacher's own, with other instruments or drums), and every tune when the small font is
+// missing or damaged, plays with the full soundfont, as it sounds the same there.
 class MuziekSpeler : public Speler {
   public:
-    explicit MuziekSpeler(std::string soundfont = Soundfont);
+    explicit MuziekSpeler(std::string soundfont = Soundfont,
+                          std::string kleineSoundfont = KleineSoundfont());
     ~MuziekSpeler() override;
     MuziekSpeler(const MuziekSpeler&) = delete;
     MuziekSpeler& operator=(const MuziekSpeler&) = delete;
 
-    // Opens the audio device and reads the soundfont now, so that the first play starts at
-    // once; a play does this itself when it has not been done.
+    // Opens the audio device and reads the small soundfont (or, without it, the full one) now,
+    // so that the first play starts at once; a play does this itself when it has not been done.
     void BereidVoor();
 
     void KiesBestand(const std::string& pad) override;
@@ -27,6 +38,9 @@ class MuziekSpeler : public Speler {
     void Stop() override;
     int Toestand() override;
     void ZetAantalKeer(int keer) override;
+
+    // The soundfont the synthesizer holds now; empty when none.
+    std::string GeladenSoundfont() const;
 
   private:
     struct Binnen;

@@ -184,7 +184,7 @@ TEST_F(MuziekSpelerTest, ZonderSoundfontBlijftHetStil) {
          {map.Pad("bestaat_niet.sf2"), map.Schrijf("tekst.sf2", "RIFF geen soundfont"),
           map.Schrijf("kapot.sf2", std::string("RIFF\x40\0\0\0sfbkLIST\x10\0\0\0INFO", 24))}) {
         SCOPED_TRACE(soundfont);
-        MuziekSpeler speler(soundfont);
+        MuziekSpeler speler(soundfont, map.Pad("geen_kleine.sf2"));
         speler.KiesBestand(Gedeeld + "cooleys.mid");
         ::testing::internal::CaptureStderr();
         speler.Speel();
@@ -193,6 +193,68 @@ TEST_F(MuziekSpelerTest, ZonderSoundfontBlijftHetStil) {
         EXPECT_EQ(speler.Toestand(), Gestopt);
         EXPECT_EQ(std::count(fout.begin(), fout.end(), '\n'), 1) << fout;
     }
+}
+
+// The small soundfont that the build makes beside the program.
+const std::string Klein = PRIJSLAB_KLEINE_SOUNDFONT;
+
+// One note on channel 10: a drum kit, which the small soundfont does not hold.
+const std::string DrumDeuntje("MThd\0\0\0\6\0\0\0\1\0\x60"
+                              "MTrk\0\0\0\x0c\0\x99\x24\x64\x60\x89\x24\0\0\xff\x2f\0",
+                              34);
+
+TEST_F(MuziekSpelerTest, KleineSoundfontVoorDeDeuntjesDeVolleVoorAndereKlanken) {
+    Muziekmap map;
+    const std::string drums = map.Schrijf("drums.mid", DrumDeuntje);
+    MuziekSpeler speler(Soundfont, Klein);
+    speler.BereidVoor();
+    EXPECT_EQ(speler.GeladenSoundfont(), Klein);
+    for (const std::string& pad : {Gedeeld + "furelise2.mid", drums, Gedeeld + "cooleys.mid"}) {
+        SCOPED_TRACE(pad);
+        speler.KiesBestand(pad);
+        speler.Speel();
+        EXPECT_EQ(speler.Toestand(), Speelt);
+        EXPECT_EQ(speler.GeladenSoundfont(), pad == drums ? Soundfont : Klein);
+    }
+}
+
+TEST_F(MuziekSpelerTest, ZonderBruikbareKleineSoundfontSpeeltDeVolle) {
+    Muziekmap map;
+    std::string kapot;
+    {
+        std::ifstream in(Klein, std::ios::binary);
+        kapot.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(kapot.size(), 1000u);
+    kapot.resize(kapot.size() / 2);
+    for (const std::string& klein :
+         {map.Pad("ontbreekt.sf2"), map.Schrijf("tekst.sf2", "RIFF geen soundfont"),
+          map.Schrijf("half.sf2", kapot)}) {
+        SCOPED_TRACE(klein);
+        MuziekSpeler speler(Soundfont, klein);
+        speler.KiesBestand(Gedeeld + "cooleys.mid");
+        ::testing::internal::CaptureStderr();
+        speler.Speel();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(speler.Toestand(), Speelt);
+        EXPECT_EQ(speler.GeladenSoundfont(), Soundfont);
+    }
+}
+
+TEST_F(MuziekSpelerTest, ZonderVolleSoundfontSpelenAlleenDeDeuntjesVanDeKleine) {
+    Muziekmap map;
+    MuziekSpeler speler(map.Pad("ontbreekt.sf2"), Klein);
+    speler.KiesBestand(Gedeeld + "cooleys.mid");
+    speler.Speel();
+    EXPECT_EQ(speler.Toestand(), Speelt);
+    speler.KiesBestand(map.Schrijf("drums.mid", DrumDeuntje));
+    ::testing::internal::CaptureStderr();
+    speler.Speel();
+    speler.Speel();
+    const std::string fout = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(speler.Toestand(), Gestopt);
+    EXPECT_EQ(std::count(fout.begin(), fout.end(), '\n'), 1) << fout;
+    EXPECT_NE(fout.find("ontbreekt.sf2"), std::string::npos) << fout;
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 set(mislukt FALSE)
 
 # naam: the case; credits: the CREDITS text; bestanden: files under the data folder;
-# verwacht: text the copyright file holds, or "FOUT:" and the message that stops it.
+# verwacht: text the copyright file holds, or "FOUT:" and the message that stops it; after
+# these, files that the build makes into the data folders.
 function(geval naam credits bestanden verwacht)
     set(map ${WERK}/${naam})
     file(REMOVE_RECURSE ${map})
@@ -15,6 +16,7 @@ function(geval naam credits bestanden verwacht)
     endforeach()
     execute_process(
         COMMAND ${CMAKE_COMMAND} -DCREDITS=${map}/CREDITS -DSJABLOON=${SJABLOON} -DDATA=${map}
+                "-DGEMAAKT=${ARGN}"
                 "-DONDERHOUDER=A <a@b.c>" -DUIT=${map}/copyright -P ${GENERATOR}
         RESULT_VARIABLE status ERROR_VARIABLE fout OUTPUT_QUIET)
     if(verwacht MATCHES "^FOUT:(.*)$")
@@ -54,3 +56,5 @@ geval(bestand_zonder_groep "${goede_groep}"
       "Beeld/a.png;Geluid/deuntje.mid" "FOUT:Geluid/deuntje.mid is shipped, but no group names it")
 geval(kop_zonder_bestanden "== Tunes ==\nCopyright: 2001 E\nLicense: GPL-3+\n"
       "" "FOUT:names no files in brackets")
+geval(gemaakt_zonder_groep "${goede_groep}"
+      "Beeld/a.png" "FOUT:Geluid/klein.sf2 is shipped, but no group names it" "Geluid/klein.sf2")

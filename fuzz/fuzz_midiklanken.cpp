@@ -1,0 +1,21 @@
+// The presets of a MIDI file: never a crash, only presets a synthesizer can have, and bytes after
+// the tracks that the header promises change nothing.
+#include "media/midiklanken.h"
+#include "orakel.h"
+
+#include <cstdint>
+#include <string>
+
+using namespace prijslab;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string midi(reinterpret_cast<const char*>(data), size);
+    const auto klanken = GebruikteKlanken(midi);
+    if (!klanken) return 0;
+    for (const Klank& k : *klanken) {
+        VERWACHT((k.bank >= 0 && k.bank < 128) || k.bank == DrumBank, "bank %d", k.bank);
+        VERWACHT(k.programma >= 0 && k.programma < 128, "program %d", k.programma);
+    }
+    VERWACHT(GebruikteKlanken(midi + "MTrk\xF0") == klanken, "trailing bytes change the result");
+    return 0;
+}

@@ -1,0 +1,157 @@
+#include "midiklanken.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace prijslab {
+
+namespace {
+
+constexpr int DrumKanaal = 9;
+
+struct Gebeurtenis {
+    std::uint64_t tick;
+    std::size_t spoor;
+    std::uint8_t status;
+    std::uint8_t data1;
+    std::uint8_t data2;
+};
+
+class Lezer {
+  public:
+    explicit Lezer(std::string_view bytes) : bytes_(bytes) {}
+    bool Over(std::size_t n) const { return bytes_.size() - plek_ >= n; }
+    std::uint8_t Byte() { return std::uint8_t(bytes_[plek_++]); }
+    std::uint32_t Groot(int n) { // big-endian
+        std::uint32_t w = 0;
+        for (int i = 0; i < n; ++i)
+            w = (w << 8) | Byte();
+        return w;
+    }
+    bool Varlen(std::uint32_t& w) {
+        w = 0;
+        for (int i = 0; i < 4 && Over(1); ++i) {
+            const std::uint8_t b = Byte();
+            w = (w << 7) | (b & 0x7Fu);
+            if (!(b & 0x80u)) return true;
+        }
+        return false;
+    }
+    bool Sla(std::size_t n) {
+        if (!Over(n)) return false;
+        plek_ += n;
+        return true;
+    }
+    std::string_view Rest() const { return bytes_.substr(plek_); }
+
+  private:
+    std::string_view bytes_;
+    std::size_t plek_ = 0;
+};
+
+// The channel messages of one track that choose or use a preset; false when the track is
+// damaged or holds a system-exclusive message.
+bool LeesSpoor(std::string_view spoor, std::size_t nummer, std::vector<Gebeurtenis>& uit) {
+    Lezer l(spoor);
+    std::uint64_t tick = 0;
+    std::uint8_t lopend = 0; // running status; 0: none yet
+    while (l.Over(1)) {
+        std::uint32_t delta = 0;
+        if (!l.Varlen(delta) || !l.Over(1)) return false;
+        tick += delta;
+        std::uint8_t status = l.Byte();
+        if (status == 0xFF) { // meta event: type, length, data
+            std::uint32_t lengte = 0;
+            if (!l.Over(1) || (l.Byte(), !l.Varlen(lengte)) || !l.Sla(lengte)) return false;
+            continue;
+        }
+        if (status >= 0xF0) return false; // system exclusive or not allowed in a file
+        std::uint8_t eerste;
+        if (status & 0x80u) {
+            lopend = status;
+            if (!l.Over(1)) return false;
+            eerste = l.Byte();
+        } else if (lopend == 0) {
+            return false;
+        } else {
+            eerste = status;
+            status = lopend;
+        }
+        const int soort = status & 0xF0;
+        std::uint8_t tweede = 0;
+        if (soort != 0xC0 && soort != 0xD0) {
+            if (!l.Over(1)) return false;
+            tweede = l.Byte();
+        }
+        if ((eerste | tweede) & 0x80u) return false; // a status where data belongs
+        const bool telt =
+            (soort == 0xB0 && eerste == 0) || soort == 0xC0 || (soort == 0x90 && tweede > 0);
+        if (telt) uit.push_back({tick, nummer, status, eerste, tweede});
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::set<Klank>> GebruikteKlanken(std::string_view midi) {
+    Lezer l(midi);
+    if (!l.Over(14) || l.Rest().substr(0, 4) != "MThd") return std::nullopt;
+    l.Sla(4);
+    const std::uint32_t koplengte = l.Groot(4);
+    if (koplengte < 6 || !l.Over(koplengte)) return std::nullopt;
+    l.Groot(2); // format: 0, 1 and 2 all play every track from the start
+    const std::uint32_t sporen = l.Groot(2);
+    l.Sla(koplengte - 4);
+
+    std::vector<Gebeurtenis> gebeurtenissen;
+    for (std::size_t s = 0; s < sporen; ++s) {
+        if (!l.Over(8) || l.Rest().substr(0, 4) != "MTrk") return std::nullopt;
+        l.Sla(4);
+        const std::uint32_t lengte = l.Groot(4);
+        if (!l.Over(lengte)) return std::nullopt;
+        if (!LeesSpoor(l.Rest().substr(0, lengte), s, gebeurtenissen)) return std::nullopt;
+        l.Sla(lengte);
+    }
+    // The tracks were read one after the other: within a tick the earlier track stays first.
+    std::stable_sort(gebeurtenissen.begin(), gebeurtenissen.end(),
+                     [](const Gebeurtenis& a, const Gebeurtenis& b) { return a.tick < b.tick; });
+
+    struct Kanaal {
+        int bank = 0;
+        Klank klank{0, 0};
+        bool gekozen = false; // a program change came
+        std::uint64_t eersteTick = 0;
+        std::size_t eersteSpoor = 0;
+    };
+    std::array<Kanaal, 16> kanalen;
+    kanalen[DrumKanaal].klank = {DrumBank, 0};
+    std::set<Klank> nodig;
+    for (const Gebeurtenis& g : gebeurtenissen) {
+        const int nummer = g.status & 0x0F;
+        Kanaal& k = kanalen[std::size_t(nummer)];
+        const Klank reset{nummer == DrumKanaal ? DrumBank : 0, 0};
+        switch (g.status & 0xF0) {
+        case 0xB0:
+            if (nummer != DrumKanaal) k.bank = g.data2;
+            break;
+        case 0xC0:
+            k.klank = {nummer == DrumKanaal ? DrumBank : k.bank, g.data1};
+            if (!k.gekozen) {
+                k.gekozen = true;
+                k.eersteTick = g.tick;
+                k.eersteSpoor = g.spoor;
+            }
+            break;
+        default: // a note
+            nodig.insert(k.klank);
+            if (k.gekozen && k.eersteTick == g.tick && k.eersteSpoor != g.spoor)
+                nodig.insert(reset);
+            break;
+        }
+    }
+    return nodig;
+}
+
+} // namespace prijslab
