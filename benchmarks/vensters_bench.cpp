@@ -33,7 +33,7 @@ BENCHMARK(Hoofdvenster)->Unit(benchmark::kMillisecond);
 // The window's background with its framed copy for the margins, at the design's size.
 void Achtergrond(benchmark::State& state) {
     FrmPrijslab venster;
-    const QPixmap beeld(QStringLiteral(":/ontwerp/achtergrond.gif"));
+    const QImage beeld(QStringLiteral(":/ontwerp/achtergrond.gif"));
     for (auto _ : state)
         venster.setBackgroundPicture(beeld);
 }
