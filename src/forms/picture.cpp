@@ -18,11 +18,19 @@ QImage compactPicture(QImage image) {
     std::array<int, Vakken> plaats;
     plaats.fill(-1);
     QList<QRgb> palet;
+    QRgb vorige = 0;
+    uchar vorigeIndex = 0;
+    bool eerste = true;
     for (int y = 0; y < image.height(); ++y) {
         const auto* rij = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         uchar* uit = kort.scanLine(y);
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = rij[x];
+            // Pictures of few colours come in runs: a pixel like the one before needs no search.
+            if (c == vorige && !eerste) {
+                uit[x] = vorigeIndex;
+                continue;
+            }
             std::size_t h = ((c * 2654435761u) >> 23) & (Vakken - 1);
             while (plaats[h] >= 0 && kleur[h] != c)
                 h = (h + 1) & (Vakken - 1);
@@ -32,7 +40,9 @@ QImage compactPicture(QImage image) {
                 plaats[h] = int(palet.size());
                 palet.push_back(c);
             }
-            uit[x] = uchar(plaats[h]);
+            uit[x] = vorigeIndex = uchar(plaats[h]);
+            vorige = c;
+            eerste = false;
         }
     }
     kort.setColorTable(palet);
