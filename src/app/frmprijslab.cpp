@@ -407,8 +407,9 @@ void FrmPrijslab::ToonBonusUitslag() {
 
 void FrmPrijslab::ToonMelding(bool bonus) {
     const bool allesJuist = reeks_.AantalJuist == (bonus ? 5 : 2);
-    image("imgControle").setVisible(true);
+    // The face first, then the control: it makes its shown copy once, of this face.
     image("imgControle").setPicture(image(allesJuist ? "imgGoed" : "imgFout").picture());
+    image("imgControle").setVisible(true);
     repaint(); // the face shows before the clip holds the window
     geluidsmodule::SpeelGeluid(allesJuist ? geluidGoed_ : geluidFout_);
     const Vraagteksten v{label("lblVraag2").caption(), label("lblVraag3").caption(),
