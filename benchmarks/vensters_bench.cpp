@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
 
 using namespace prijslab;
@@ -33,11 +34,24 @@ BENCHMARK(Hoofdvenster)->Unit(benchmark::kMillisecond);
 // The window's background with its framed copy for the margins, at the design's size.
 void Achtergrond(benchmark::State& state) {
     FrmPrijslab venster;
-    const QPixmap beeld(QStringLiteral(":/ontwerp/achtergrond.gif"));
+    const QImage beeld(QStringLiteral(":/ontwerp/achtergrond.gif"));
     for (auto _ : state)
         venster.setBackgroundPicture(beeld);
 }
 BENCHMARK(Achtergrond)->Unit(benchmark::kMillisecond);
+
+// A full repaint of the main window at the size of a 1280 x 800 screen, into an image of the
+// format of an X backing store: the background scaled from the picture it keeps, the pictures
+// from their shown copies, and every control.
+void Herteken(benchmark::State& state) {
+    FrmPrijslab venster;
+    venster.resize(1280, 800);
+    QImage doel(venster.size(), QImage::Format_RGB32);
+    venster.render(&doel); // the shown copies are made here, once
+    for (auto _ : state)
+        venster.render(&doel);
+}
+BENCHMARK(Herteken)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

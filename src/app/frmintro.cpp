@@ -41,8 +41,17 @@ void FrmIntro::Timer1_Timer() {
     hoofdvenster->setAttribute(Qt::WA_DeleteOnClose);
     ZetHoofdVenster(hoofdvenster);
     hoofdvenster->showAsDesigned();
+    GeefSchermTerug();
     Gebruikersnaam = NaamVanAntwoord(forms::dialogs().inputBox(NaamVraag, "JE NAAM IS ..."));
     close();
+}
+
+void FrmIntro::GeefSchermTerug() {
+    // The main window covers this one from now on; it lives on until the name is given, but its
+    // surface, its native window and its logo go back now, before the main window first paints.
+    hide();
+    destroy();
+    image("imgLogo").setPicture({});
 }
 
 } // namespace prijslab

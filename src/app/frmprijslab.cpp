@@ -76,7 +76,7 @@ FrmPrijslab::FrmPrijslab() : forms::Form(ontwerp::FrmPrijslab, ontwerpMetRekenma
     label("lblInfo").widget()->raise();
 
     // Design resources that belong to the window itself.
-    setBackgroundPicture(ontwerpBeeld("achtergrond.gif"));
+    setBackgroundPicture(ontwerpAfbeelding("achtergrond.gif"));
     image("imgGoed").setPicture(ontwerpBeeld("goed.png"));
     image("imgFout").setPicture(ontwerpBeeld("fout.png"));
     image("curHand").setPicture(ontwerpBeeld("hand.png"));
@@ -272,7 +272,7 @@ void FrmPrijslab::LaadOefening() {
     oefening_ = LeesOefening(datapad_, reeks_.Regel);
     const std::string pad = AfbeeldingPad(oefening_.Afbeelding(), forms::currentDirectory());
     try {
-        image("imgVoorwerp").setPicture(pad.empty() ? QPixmap() : forms::loadPicture(pad));
+        image("imgVoorwerp").setPicture(pad.empty() ? forms::Picture() : forms::loadPicture(pad));
     } catch (const forms::Fout& f) {
         throw forms::Fout("Afbeelding: " + pad + "\n" + f.wat(), datapad_, reeks_.Regel);
     }
@@ -407,8 +407,9 @@ void FrmPrijslab::ToonBonusUitslag() {
 
 void FrmPrijslab::ToonMelding(bool bonus) {
     const bool allesJuist = reeks_.AantalJuist == (bonus ? 5 : 2);
-    image("imgControle").setVisible(true);
+    // The face first, then the control: it makes its shown copy once, of this face.
     image("imgControle").setPicture(image(allesJuist ? "imgGoed" : "imgFout").picture());
+    image("imgControle").setVisible(true);
     repaint(); // the face shows before the clip holds the window
     geluidsmodule::SpeelGeluid(allesJuist ? geluidGoed_ : geluidFout_);
     const Vraagteksten v{label("lblVraag2").caption(), label("lblVraag3").caption(),

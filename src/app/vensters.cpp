@@ -14,8 +14,8 @@
 
 namespace prijslab {
 
-QPixmap ontwerpBeeld(const std::string& naam) {
-    return QPixmap::fromImage(ontwerpAfbeelding(naam));
+forms::Picture ontwerpBeeld(const std::string& naam) {
+    return forms::keptPicture(QStringLiteral(":/ontwerp/") + QString::fromStdString(naam));
 }
 
 QImage ontwerpAfbeelding(const std::string& naam) {
@@ -77,7 +77,7 @@ void imgInfo_Click() {
 
 void imgSluiten_Click(FrmPrijslab& venster) {
     // The end window comes first: a missing picture is reported while the series is still there.
-    auto* einde = new FrmEinde(Gebruikersnaam, ontwerpBeeld("achtergrond.gif"));
+    auto* einde = new FrmEinde(Gebruikersnaam, ontwerpAfbeelding("achtergrond.gif"));
     einde->showAsDesigned();
     if (HoofdVenster() == &venster) ZetHoofdVenster(nullptr);
     venster.close();

@@ -1,6 +1,8 @@
 #pragma once
 // The program's windows as a whole: the start-up sequence, the one main window, the design
 // pictures built into the program, and the icon bar's roads to the other windows.
+#include "forms/picture.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -12,8 +14,9 @@ namespace prijslab {
 class FrmPrijslab;
 class FrmHelp;
 
-// A design picture built into the program (logo, icons, faces, hand, background).
-QPixmap ontwerpBeeld(const std::string& naam);
+// A design picture built into the program (logo, icons, faces, hand, background), kept as the
+// bytes of its file for a control that shows it.
+forms::Picture ontwerpBeeld(const std::string& naam);
 // The same picture as read from its file; unlike a QPixmap it may be read on any thread.
 QImage ontwerpAfbeelding(const std::string& naam);
 // The program's icon for title and task bars: the installed theme icon where there is one, else

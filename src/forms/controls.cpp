@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QValidator>
 
@@ -578,9 +579,60 @@ void Frame::applyScale(const Scale& s) {
 
 // ---------------------------------------------------------------------------------------------
 
-Image::Image(const ControlDesign& d, QWidget* parent) : Control(d, new QLabel(parent)) {
+namespace {
+class ImageWidget final : public QLabel {
+  public:
+    using QLabel::QLabel;
+    Picture picture;
+    QPixmap shown;
+
+    void setPicture(const Picture& p) {
+        picture = p;
+        shown = QPixmap();
+        if (isVisible()) makeShown();
+        update();
+    }
+
+  protected:
+    // Made as the size becomes known, before the window's first paint: the decoded picture is
+    // gone again before the window's surface is taken.
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        makeShown();
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QLabel::paintEvent(e); // the border
+        makeShown();
+        if (shown.isNull()) return;
+        // Drawn as QLabel draws a scaled pixmap: one pixel of the copy to one of the screen.
+        QPainter p(this);
+        QPixmap pix = shown;
+        if (!isEnabled()) {
+            QStyleOption o;
+            o.initFrom(this);
+            pix = style()->generatedIconPixmap(QIcon::Disabled, pix, &o);
+        }
+        style()->drawItemPixmap(&p, contentsRect(), int(alignment()), pix);
+    }
+
+  private:
+    void makeShown() {
+        const qreal ratio = devicePixelRatio();
+        const QSize size = contentsRect().size() * ratio;
+        if (picture.isNull() || size.isEmpty()) {
+            shown = QPixmap();
+            return;
+        }
+        if (shown.size() == size && shown.devicePixelRatio() == ratio) return;
+        shown = QPixmap(); // the old copy goes before the new one is made
+        shown = scaledForShowing(picture, size);
+        shown.setDevicePixelRatio(ratio);
+    }
+};
+} // namespace
+
+Image::Image(const ControlDesign& d, QWidget* parent) : Control(d, new ImageWidget(parent)) {
     auto* l = static_cast<QLabel*>(widget());
-    l->setScaledContents(true);
     if (d.flags & Border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setMouseTracking(true);
     // A disabled image ignores clicks; Qt's own disabling would grey the picture out.
@@ -589,9 +641,16 @@ Image::Image(const ControlDesign& d, QWidget* parent) : Control(d, new QLabel(pa
     });
 }
 
-void Image::setPicture(const QPixmap& p) {
-    picture_ = p;
-    static_cast<QLabel*>(widget())->setPixmap(p);
+const Picture& Image::picture() const {
+    return static_cast<const ImageWidget*>(widget())->picture;
+}
+
+const QPixmap& Image::shown() const {
+    return static_cast<const ImageWidget*>(widget())->shown;
+}
+
+void Image::setPicture(const Picture& p) {
+    static_cast<ImageWidget*>(widget())->setPicture(p);
 }
 
 // ---------------------------------------------------------------------------------------------

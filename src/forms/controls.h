@@ -2,6 +2,7 @@
 // The controls of a window, with the properties and events that the program's handlers use.
 // Each keeps its design geometry in twips; the window converts to pixels when it scales.
 #include "design.h"
+#include "picture.h"
 #include "twips.h"
 
 #include <functional>
@@ -172,14 +173,16 @@ class Frame : public Control {
     std::vector<Control*> children_;
 };
 
+// A picture that fills its control. Besides the picture it keeps only the copy it shows, at the
+// size it shows it in device pixels, and makes that copy again when the size changes (the window
+// scaled, or moved to a screen of another pixel ratio).
 class Image : public Control {
   public:
     Image(const ControlDesign& d, QWidget* parent);
-    const QPixmap& picture() const { return picture_; }
-    void setPicture(const QPixmap& p);
-
-  private:
-    QPixmap picture_;
+    const Picture& picture() const;
+    void setPicture(const Picture& p);
+    // The copy on the screen; null until the control has been shown at a size.
+    const QPixmap& shown() const;
 };
 
 // A filled rectangle or a line: decoration that counts as the window's own surface.

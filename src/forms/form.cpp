@@ -122,12 +122,13 @@ void Form::moveTo(double leftTwips, double topTwips) {
     move(int(std::lround(scale_.px(leftTwips))), int(std::lround(scale_.px(topTwips))));
 }
 
-void Form::setBackgroundPicture(const QPixmap& picture) {
-    background_ = picture;
+void Form::setBackgroundPicture(const QImage& picture) {
+    // Drawn from its palette the picture gives the same pixels as from a full-colour copy.
+    background_ = compactPicture(picture);
     // The margins of a screen wider or taller than the design carry on the average colour of
     // each edge row and column of the picture: one-pixel strips and corners, made from thin
     // copies of the edges only.
-    const QImage beeld = picture.toImage();
+    const QImage& beeld = background_;
     const int w = beeld.width(), h = beeld.height(), rand = std::max(1, std::min(w, h) / 12);
     auto gemiddeld = [&](QRect r, int tw, int th) {
         return QPixmap::fromImage(
@@ -181,7 +182,11 @@ void Form::paintEvent(QPaintEvent* e) {
         for (int j = 0; j < 3; ++j) {
             const QRectF d(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]);
             if (d.width() <= 0 || d.height() <= 0) continue;
-            const QPixmap& stuk = i == 1 && j == 1 ? background_ : margins_[std::size_t(3 * i + j)];
+            if (i == 1 && j == 1) {
+                painter.drawImage(d, background_, QRectF(background_.rect()));
+                continue;
+            }
+            const QPixmap& stuk = margins_[std::size_t(3 * i + j)];
             painter.drawPixmap(d, stuk, QRectF(stuk.rect()));
         }
 }

@@ -51,7 +51,9 @@ class Form : public QWidget {
     void showAsDesigned();
     // Moves the window to a place on the screen given in twips.
     void moveTo(double leftTwips, double topTwips);
-    void setBackgroundPicture(const QPixmap& picture);
+    // The picture under the design. One of at most 256 colours is kept with its palette.
+    void setBackgroundPicture(const QImage& picture);
+    const QImage& backgroundPicture() const { return background_; }
 
     // The parts of the window that a message box should leave in sight, in the window's pixels.
     virtual std::vector<QRect> dialogKeepClear() const { return {}; }
@@ -78,7 +80,7 @@ class Form : public QWidget {
     std::string name_, caption_;
     FormDesign design_;
     Scale scale_;
-    QPixmap background_;
+    QImage background_;
     std::array<QPixmap, 9> margins_; // the pieces around the picture; [4] stays empty
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, Control*, std::less<>> byName_;

@@ -80,6 +80,7 @@ class PictureFile {
         buffer_.open(QIODevice::ReadOnly);
     }
     QBuffer& device() { return buffer_; }
+    QByteArray bytes() const { return QByteArray(bytes_.data(), qsizetype(bytes_.size())); }
 
   private:
     std::string bytes_;
@@ -94,16 +95,18 @@ QByteArray formatByName(const QString& name) {
 // The format its name says, read by that reader alone: asking every image plugin first would
 // load them all. A picture whose name lies is read by looking at its content.
 QImage readByName(QIODevice& device, const QString& name, QImageReader::ImageReaderError* error,
-                  QString* why) {
+                  QString* why, QByteArray* format = nullptr) {
     QImageReader reader(&device, formatByName(name));
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     QImage image = reader.read();
+    if (format) *format = reader.format();
     if (image.isNull()) {
         device.seek(0);
         QImageReader raden(&device);
         raden.setAutoTransform(true);
         image = raden.read();
+        if (format) format->clear();
         if (image.isNull() && error) *error = raden.error();
         if (image.isNull() && why) *why = raden.errorString();
     }
@@ -121,13 +124,33 @@ QImage readPicture(const QString& path, QString* error) {
     return readByName(file, path, nullptr, error);
 }
 
-QPixmap loadPicture(const std::string& path) {
+Picture keptPicture(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = formatByName(path);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(true);
+    QSize size = reader.size();
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
+    if (!size.isValid()) return Picture(readPicture(path)); // its name lies: as it decodes
+    return Picture(bytes, format, size);
+}
+
+Picture loadPicture(const std::string& path) {
     const std::string p = nativePath(path);
     PictureFile file(p);
     QImageReader::ImageReaderError error = QImageReader::UnknownError;
-    const QImage image = readByName(file.device(), QString::fromStdString(p), &error, nullptr);
+    QByteArray format;
+    // Decoded once, so that a damaged picture is told here; what stays is the file's bytes.
+    const QImage image =
+        readByName(file.device(), QString::fromStdString(p), &error, nullptr, &format);
     if (image.isNull()) throw Fout(reasonFor(error), p);
-    return QPixmap::fromImage(image);
+    return Picture(file.bytes(), format, image.size());
 }
 
 void checkPicture(const std::string& path) {
@@ -147,9 +170,9 @@ void checkPicture(const std::string& path) {
         throw Fout(reasonFor(QImageReader::InvalidDataError), p);
 }
 
-QCursor cursorFromPicture(const QPixmap& picture, QPoint hotSpot) {
+QCursor cursorFromPicture(const Picture& picture, QPoint hotSpot) {
     if (picture.isNull()) return QCursor(Qt::PointingHandCursor);
-    return QCursor(picture, hotSpot.x(), hotSpot.y());
+    return QCursor(picture.pixmap(), hotSpot.x(), hotSpot.y());
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 // Paths, pictures and random numbers, as the program's windows expect them of their runtime.
+#include "picture.h"
+
 #include <cstddef>
 #include <functional>
 #include <QCursor>
@@ -20,17 +22,20 @@ std::string nativePath(std::string path);
 
 // Reads a picture file or resource; a null image when it is none (error says why).
 QImage readPicture(const QString& path, QString* error = nullptr);
+// The same picture kept as the file's bytes, read up to its header; a null picture when it is
+// none. For pictures that the program carries, which were checked when it was built.
+Picture keptPicture(const QString& path);
 // Loads a picture (GIF, JPEG, PNG, BMP) from a regular file of at most MaxPictureBytes; a
 // missing file, anything else than a regular file, or one that is no picture is a Fout with a
-// Dutch reason that names the file.
+// Dutch reason that names the file. The picture keeps the file's bytes.
 inline constexpr std::size_t MaxPictureBytes = 64 * 1024 * 1024;
-QPixmap loadPicture(const std::string& path);
+Picture loadPicture(const std::string& path);
 // The same checks without decoding the picture: the file, its kind and its size as its header
 // states them. Fast enough for every picture of a table at once.
 void checkPicture(const std::string& path);
 
 // A mouse cursor made from a picture, with its hot spot in the picture's pixels.
-QCursor cursorFromPicture(const QPixmap& picture, QPoint hotSpot);
+QCursor cursorFromPicture(const Picture& picture, QPoint hotSpot);
 
 // The random generator: reseeded from the clock, giving single-precision values in [0, 1).
 class Random {

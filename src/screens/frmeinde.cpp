@@ -8,7 +8,7 @@
 
 namespace prijslab {
 
-FrmEinde::FrmEinde(const std::string& naam, const QPixmap& achtergrond)
+FrmEinde::FrmEinde(const std::string& naam, const QImage& achtergrond)
     : forms::Form(ontwerp::FrmEinde, ontwerp::FrmEindeOntwerp) {
     setBackgroundPicture(achtergrond);
     Form_Load(naam);

@@ -13,7 +13,7 @@ class FrmEinde : public forms::Form {
     // Loading the window shows the name (or "vriendje") and the picture Beeld/korting11.jpg
     // from the program's folder; a missing picture is a Fout. achtergrond is the main window's
     // background picture.
-    FrmEinde(const std::string& naam, const QPixmap& achtergrond);
+    FrmEinde(const std::string& naam, const QImage& achtergrond);
 
     // Ends the program at once with status 0: no further handler runs.
     [[noreturn]] void Timer1_Timer();

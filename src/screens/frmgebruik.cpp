@@ -21,7 +21,7 @@ QUrl WebKoppeling() {
     return QUrl(QString::fromUtf8(koppelingen::Startpagina));
 }
 
-FrmGebruik::FrmGebruik(forms::Form& terug, const QPixmap& logo, const QPixmap& hand,
+FrmGebruik::FrmGebruik(forms::Form& terug, const forms::Picture& logo, const forms::Picture& hand,
                        QPoint handPunt)
     : forms::Form(ontwerp::FrmGebruik, ontwerp::FrmGebruikOntwerp), terug_(&terug) {
     setAttribute(Qt::WA_DeleteOnClose);

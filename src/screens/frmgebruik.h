@@ -13,7 +13,8 @@ class FrmGebruik : public forms::Form {
   public:
     // terug: the window shown again on accept. logo and hand are the window's design pictures;
     // handPunt is where the hand's finger points.
-    FrmGebruik(forms::Form& terug, const QPixmap& logo, const QPixmap& hand, QPoint handPunt);
+    FrmGebruik(forms::Form& terug, const forms::Picture& logo, const forms::Picture& hand,
+               QPoint handPunt);
 
     void lblMail_Click();
     void lblURL_Click();

@@ -61,12 +61,21 @@ class TestStartup : public QObject {
         dialogen.antwoorden.push_back(antwoord.toStdString());
 
         QPointer<FrmIntro> intro = new FrmIntro();
+        // While the name box is open the main window is shown and the start-up window, under
+        // it, has given back its native window and surface.
+        bool losgelaten = false;
+        dialogen.bijVraag = [&] {
+            losgelaten = HoofdVenster() && HoofdVenster()->isVisible() && intro &&
+                         !intro->isVisible() && !intro->windowHandle() &&
+                         !intro->testAttribute(Qt::WA_WState_Created);
+        };
         intro->showAsDesigned();
         QVERIFY(intro->Timer1().enabled());
         QCOMPARE(intro->Timer1().interval(), 3000);
         intro->Timer1_Timer();
 
         QCOMPARE(Gebruikersnaam, naam.toStdString());
+        QVERIFY(losgelaten);
         QCOMPARE(dialogen.vragen.size(), std::size_t(1));
         QCOMPARE(dialogen.vragen[0].titel, std::string("JE NAAM IS ..."));
         QCOMPARE(dialogen.vragen[0].tekst,

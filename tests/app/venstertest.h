@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@ class NepDialogen : public forms::Dialogs {
     }
     std::string inputBox(const std::string& vraag, const std::string& titel) override {
         vragen.push_back({vraag, titel, forms::Icon::Information});
+        if (bijVraag) bijVraag();
         if (antwoorden.empty()) return {};
         std::string a = antwoorden.front();
         antwoorden.pop_front();
@@ -42,6 +44,7 @@ class NepDialogen : public forms::Dialogs {
     }
     std::vector<Bericht> berichten, vragen;
     std::deque<std::string> antwoorden;
+    std::function<void()> bijVraag; // runs while a name box is open
 };
 
 // A program folder that is also the current directory: the calculator picture from the shipped

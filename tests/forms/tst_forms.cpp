@@ -6,12 +6,13 @@
 #include "forms/runtime.h"
 
 #include <filesystem>
-#include <QFile>
 #include <QAccessible>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
+#include <QPainter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -264,8 +265,52 @@ class TestForms : public QObject {
                             QString::fromStdString(verkeerd)));
         for (const std::string& pad : {beeld + "klein.gif", beeld + "klein.jpg",
                                        beeld + "klein.png", beeld + "klein.bmp", verkeerd}) {
-            const QPixmap p = loadPicture(pad);
+            const QImage p = loadPicture(pad).image();
             QVERIFY2(!p.isNull() && p.width() > 0, pad.c_str());
+        }
+    }
+
+    // The windows keep their pictures small and still show the same pixels: the background from
+    // its palette as from the full-colour picture, a stretched picture as QLabel scales it, also
+    // after the window scales.
+    void picturesShowTheSamePixelsFromLess() {
+        const QString beeld = QString(PRIJSLAB_DATA_DIR) + "/Beeld/";
+        const QImage achtergrond(beeld + "achtergrond.gif");
+        const Picture rekenmachine = loadPicture((beeld + "rekenmachine.gif").toStdString());
+        constexpr ControlDesign Plaatje[] = {
+            {Kind::Image, "img", "", "", 8400, 3240, 3405, 4965, {}, {}, {}, Stretch | Border}};
+        Form leeg(Venster, {});
+        Form f(Venster, Plaatje);
+        leeg.setBackgroundPicture(achtergrond);
+        QCOMPARE(leeg.backgroundPicture().format(), QImage::Format_Indexed8);
+        Image& img = f.image("img");
+        img.setPicture(rekenmachine);
+        QLabel label(&f); // the picture as a label shows it, stretched, on the same window
+        label.setFrameStyle(QFrame::Box | QFrame::Plain);
+        label.setScaledContents(true);
+        label.setPixmap(QPixmap::fromImage(rekenmachine.image()));
+        leeg.show();
+        f.show();
+        for (const QSize maat : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
+            leeg.resize(maat);
+            const Scale& s = leeg.scale();
+            const QRectF doel(s.originX, s.originY, achtergrond.width() * s.factor,
+                              achtergrond.height() * s.factor);
+            QImage verwacht = leeg.grab().toImage();
+            {
+                QPainter p(&verwacht);
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.drawPixmap(doel, QPixmap::fromImage(achtergrond), QRectF(achtergrond.rect()));
+            }
+            const QRect binnen = doel.toAlignedRect().adjusted(2, 2, -2, -2);
+            QCOMPARE(leeg.grab().toImage().copy(binnen), verwacht.copy(binnen));
+
+            f.resize(maat);
+            label.setGeometry(img.widget()->geometry());
+            QCOMPARE(img.widget()->grab().toImage(), label.grab().toImage());
+            // Only the copy at the size shown is kept; the picture stays the file's bytes.
+            QCOMPARE(img.shown().size(), img.widget()->contentsRect().size());
+            QCOMPARE(img.picture().cacheKey(), rekenmachine.cacheKey());
         }
     }
 

@@ -45,7 +45,7 @@ class TestFrmEinde : public QObject {
 
     // An end window that does not end this test program: its timer is stopped at once.
     static std::unique_ptr<FrmEinde> stilEinde(const std::string& naam) {
-        auto einde = std::make_unique<FrmEinde>(naam, ontwerpBeeld("achtergrond.gif"));
+        auto einde = std::make_unique<FrmEinde>(naam, ontwerpAfbeelding("achtergrond.gif"));
         einde->Timer1().setEnabled(false);
         einde->showAsDesigned();
         return einde;
@@ -111,7 +111,7 @@ class TestFrmEinde : public QObject {
                 bedankt.widget()->x() +
                     QFontMetrics(bedankt.widget()->font()).horizontalAdvance("Bedankt,"));
         // The picture from the program's folder, at twice its design size.
-        const QPixmap& beeld = einde->image("imgEinde").picture();
+        const forms::Picture& beeld = einde->image("imgEinde").picture();
         QCOMPARE(beeld.size(), QSize(610, 722));
         // The thanks text wraps within its label and is not cut off at the bottom.
         QWidget* dank = einde->label("Label1").widget();
