@@ -7,7 +7,12 @@
 #include "startlogo.h"
 #include "vensters.h"
 
+#include <functional>
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
+#include <QWindow>
+#include <utility>
 
 namespace prijslab {
 
@@ -41,14 +46,46 @@ void FrmIntro::Timer1_Timer() {
     hoofdvenster->setAttribute(Qt::WA_DeleteOnClose);
     ZetHoofdVenster(hoofdvenster);
     hoofdvenster->showAsDesigned();
-    GeefSchermTerug();
+    GeefSchermTerugBijTonen(*hoofdvenster);
     Gebruikersnaam = NaamVanAntwoord(forms::dialogs().inputBox(NaamVraag, "JE NAAM IS ..."));
     close();
 }
 
+namespace {
+
+// Waits for the main window to be on screen: its first expose, which the window then paints.
+class BijTonen : public QObject {
+  public:
+    BijTonen(QWindow& hoofd, std::function<void()> doe) : QObject(&hoofd), doe_(std::move(doe)) {
+        hoofd.installEventFilter(this);
+    }
+    bool eventFilter(QObject* venster, QEvent* e) override {
+        if (e->type() == QEvent::Expose && doe_ && static_cast<QWindow*>(venster)->isExposed()) {
+            std::exchange(doe_, nullptr)();
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> doe_;
+};
+
+} // namespace
+
+void FrmIntro::GeefSchermTerugBijTonen(QWidget& hoofdvenster) {
+    // Until the main window is on screen this one stays, so nothing flashes in between; then it
+    // goes before the main window paints, so the two surfaces are never held together.
+    QWindow* hoofd = hoofdvenster.windowHandle();
+    if (!hoofd) return GeefSchermTerug();
+    new BijTonen(*hoofd, [venster = QPointer<FrmIntro>(this)] {
+        if (venster) venster->GeefSchermTerug();
+    });
+}
+
 void FrmIntro::GeefSchermTerug() {
     // The main window covers this one from now on; it lives on until the name is given, but its
-    // surface, its native window and its logo go back now, before the main window first paints.
+    // surface, its native window and its logo go back.
     hide();
     destroy();
     image("imgLogo").setPicture({});

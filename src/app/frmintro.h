@@ -17,6 +17,7 @@ class FrmIntro : public forms::Form {
     forms::Timer& Timer1() { return *timer1_; }
 
   private:
+    void GeefSchermTerugBijTonen(QWidget& hoofdvenster);
     void GeefSchermTerug();
     std::unique_ptr<forms::Timer> timer1_;
 };

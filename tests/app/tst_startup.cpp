@@ -64,7 +64,13 @@ class TestStartup : public QObject {
         // While the name box is open the main window is shown and the start-up window, under
         // it, has given back its native window and surface.
         bool losgelaten = false;
+        bool zonderGat = false;
         dialogen.bijVraag = [&] {
+            // Until the main window is on screen the start-up window stays.
+            zonderGat =
+                HoofdVenster()->windowHandle()->isExposed() || (intro && intro->isVisible());
+            // The name box's own event loop brings the main window on screen.
+            QTRY_VERIFY(HoofdVenster() && HoofdVenster()->windowHandle()->isExposed());
             losgelaten = HoofdVenster() && HoofdVenster()->isVisible() && intro &&
                          !intro->isVisible() && !intro->windowHandle() &&
                          !intro->testAttribute(Qt::WA_WState_Created);
@@ -75,6 +81,7 @@ class TestStartup : public QObject {
         intro->Timer1_Timer();
 
         QCOMPARE(Gebruikersnaam, naam.toStdString());
+        QVERIFY(zonderGat);
         QVERIFY(losgelaten);
         QCOMPARE(dialogen.vragen.size(), std::size_t(1));
         QCOMPARE(dialogen.vragen[0].titel, std::string("JE NAAM IS ..."));
@@ -120,7 +127,7 @@ class TestStartup : public QObject {
         const QString pad = VerseBewaarMap();
         auto getoond = [](const StartLogo& logo) {
             FrmIntro intro(logo);
-            return intro.image("imgLogo").picture().toImage();
+            return intro.image("imgLogo").picture().image();
         };
         const QImage vers = getoond(LeesStartLogo());
         QTRY_VERIFY(QFile::exists(pad));
