@@ -76,7 +76,7 @@ FrmPrijslab::FrmPrijslab() : forms::Form(ontwerp::FrmPrijslab, ontwerpMetRekenma
     label("lblInfo").widget()->raise();
 
     // Design resources that belong to the window itself.
-    setBackgroundPicture(ontwerpAfbeelding("achtergrond.gif"));
+    setBackgroundPicture(Achtergrond());
     image("imgGoed").setPicture(ontwerpBeeld("goed.png"));
     image("imgFout").setPicture(ontwerpBeeld("fout.png"));
     image("curHand").setPicture(ontwerpBeeld("hand.png"));

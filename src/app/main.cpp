@@ -40,10 +40,12 @@ int main(int argc, char* argv[]) {
     // The sound libraries load on a worker thread once the start-up window has painted, well
     // before its timer starts the music: the first window does not wait for them, and the main
     // window not for the device or the soundfont. The start-up window has no title bar and no
-    // task bar entry, so the icon (a search through the icon theme) waits until then as well.
+    // task bar entry, so the icon (a search through the icon theme) waits until then as well, and
+    // so does the main window's background.
     QTimer::singleShot(300, [] {
         QApplication::setWindowIcon(prijslab::ProgrammaIcoon());
         prijslab::geluidsmodule::LaadVooruit();
+        prijslab::BereidAchtergrondVoor();
     });
     return QApplication::exec();
 }

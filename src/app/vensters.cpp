@@ -2,12 +2,15 @@
 
 #include "algemeen.h"
 #include "forms/form.h"
+#include "forms/picture.h"
 #include "forms/runtime.h"
 #include "frmprijslab.h"
 #include "help/frmhelp.h"
 #include "screens/frmeinde.h"
 #include "screens/frmgebruik.h"
 
+#include <future>
+#include <mutex>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -20,6 +23,28 @@ forms::Picture ontwerpBeeld(const std::string& naam) {
 
 QImage ontwerpAfbeelding(const std::string& naam) {
     return forms::readPicture(QStringLiteral(":/ontwerp/") + QString::fromStdString(naam));
+}
+
+namespace {
+std::mutex achtergrondSlot;
+std::future<QImage> voorbereideAchtergrond;
+} // namespace
+
+void BereidAchtergrondVoor() {
+    const std::lock_guard slot(achtergrondSlot);
+    if (!voorbereideAchtergrond.valid())
+        voorbereideAchtergrond = std::async(std::launch::async, [] {
+            return forms::compactPicture(ontwerpAfbeelding("achtergrond.gif"));
+        });
+}
+
+QImage Achtergrond() {
+    std::future<QImage> voorbereid;
+    {
+        const std::lock_guard slot(achtergrondSlot);
+        voorbereid = std::move(voorbereideAchtergrond);
+    }
+    return voorbereid.valid() ? voorbereid.get() : ontwerpAfbeelding("achtergrond.gif");
 }
 
 QIcon ProgrammaIcoon() {

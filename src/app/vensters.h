@@ -19,6 +19,12 @@ class FrmHelp;
 forms::Picture ontwerpBeeld(const std::string& naam);
 // The same picture as read from its file; unlike a QPixmap it may be read on any thread.
 QImage ontwerpAfbeelding(const std::string& naam);
+
+// The main window's background, read and put into its palette on a worker thread while the
+// start-up window shows, so that the main window does not wait for it. Achtergrond takes the
+// prepared picture, or reads it then and there when none was prepared.
+void BereidAchtergrondVoor();
+QImage Achtergrond();
 // The program's icon for title and task bars: the installed theme icon where there is one, else
 // the same icon built into the program.
 QIcon ProgrammaIcoon();

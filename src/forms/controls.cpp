@@ -627,6 +627,7 @@ class ImageWidget final : public QLabel {
         shown = QPixmap(); // the old copy goes before the new one is made
         shown = scaledForShowing(picture, size);
         shown.setDevicePixelRatio(ratio);
+        picture.forgetDecoded();
     }
 };
 } // namespace

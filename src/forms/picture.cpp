@@ -53,7 +53,7 @@ QImage compactPicture(QImage image) {
 }
 
 QImage Picture::image() const {
-    if (bytes_.isNull()) return image_;
+    if (bytes_.isNull() || !image_.isNull()) return image_;
     QBuffer buffer;
     buffer.setData(bytes_);
     buffer.open(QIODevice::ReadOnly);

@@ -21,11 +21,20 @@ class Picture {
     // The bytes of a picture file that has been read once, with its reader's name and its size.
     Picture(QByteArray bytes, QByteArray format, QSize size)
         : bytes_(std::move(bytes)), format_(std::move(format)), size_(size) {}
+    // The same, with the picture as it was just decoded: the first copy to show is made from it,
+    // so a picture that is shown at once is decoded only once.
+    Picture(QByteArray bytes, QByteArray format, QImage decoded)
+        : bytes_(std::move(bytes)), format_(std::move(format)), image_(std::move(decoded)),
+          size_(image_.size()) {}
 
     bool isNull() const { return size_.isEmpty(); }
     QSize size() const { return size_; }
-    // The picture itself: the bytes are decoded anew on every call.
+    // The picture itself: the bytes are decoded anew on every call once forgetDecoded was called.
     QImage image() const;
+    // Keeps only the file's bytes (pictures read as bytes; a picture without bytes stays).
+    void forgetDecoded() {
+        if (!bytes_.isNull()) image_ = QImage();
+    }
     QPixmap pixmap() const { return QPixmap::fromImage(image()); }
     // Equal for copies of one picture.
     qint64 cacheKey() const;

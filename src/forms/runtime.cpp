@@ -146,11 +146,11 @@ Picture loadPicture(const std::string& path) {
     PictureFile file(p);
     QImageReader::ImageReaderError error = QImageReader::UnknownError;
     QByteArray format;
-    // Decoded once, so that a damaged picture is told here; what stays is the file's bytes.
-    const QImage image =
-        readByName(file.device(), QString::fromStdString(p), &error, nullptr, &format);
+    // Decoded here, so that a damaged picture is told at once; the control that shows it makes
+    // its copy from this decoding and then keeps only the file's bytes.
+    QImage image = readByName(file.device(), QString::fromStdString(p), &error, nullptr, &format);
     if (image.isNull()) throw Fout(reasonFor(error), p);
-    return Picture(file.bytes(), format, image.size());
+    return Picture(file.bytes(), format, std::move(image));
 }
 
 void checkPicture(const std::string& path) {
