@@ -10,6 +10,7 @@
 #include <fontconfig/fontconfig.h>
 #include <future>
 #include <iostream>
+#include <malloc.h>
 #include <QApplication>
 #include <QStyleFactory>
 #include <QTimer>
@@ -18,6 +19,10 @@ int main(int argc, char* argv[]) {
     // Answered before Qt starts, so they need no display.
     if (const auto klaar = prijslab::VerwerkOpdrachtregel(argc, argv, std::cout, std::cerr))
         return *klaar;
+    // Decoded pictures are large and short-lived. glibc raises its mmap threshold after the first
+    // such block is freed, and the blocks after it stay in the heap once freed (2.5 MB at the
+    // main window); a fixed threshold gives each back when it goes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // Fontconfig reads its configuration and font caches on a worker thread while Qt connects to
     // the display; the start-up window's texts find it ready.
     auto letters = std::async(std::launch::async, [] { FcInit(); });
