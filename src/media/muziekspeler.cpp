@@ -57,8 +57,9 @@ std::string KleineSoundfont() {
 
 // SDL_mixer's own MIDI path loads the whole soundfont at full polyphony for every tune (about
 // 19 MB more at its peak, half a second to load); driving FluidSynth here reads only the
-// instruments a tune uses, at a modest polyphony, and adds about 9 MB; the small soundfont of
-// the tunes takes another 7 MB off, as FluidSynth keeps the tables of every preset it reads.
+// instruments a tune uses, at a modest polyphony. FluidSynth keeps the tables of every preset of
+// a soundfont it reads: with the full soundfont a playing tune adds about 9 MB, with the small
+// soundfont of the tunes under 3 MB.
 struct MuziekSpeler::Binnen {
     enum class Font { Geen, Klein, Vol };
 
