@@ -1,6 +1,7 @@
 #include "startlogo.h"
 
 #include "bestand/bestand.h"
+#include "forms/picture.h"
 #include "vensters.h"
 
 #include <cstdint>
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPixmap>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>

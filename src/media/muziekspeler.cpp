@@ -1,6 +1,7 @@
 #include "muziekspeler.h"
 
 #include "audio.h"
+#include "bestand/bestand.h"
 #include "midiklanken.h"
 
 #include <fluidsynth.h>
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <vector>
@@ -29,13 +29,11 @@ constexpr std::uintmax_t MaxMidiBytes = 4 * 1024 * 1024;
 
 // The presets a tune needs; nothing when that cannot be told.
 std::optional<std::set<Klank>> KlankenVan(const std::string& pad) {
-    std::error_code fout;
-    const std::uintmax_t grootte = std::filesystem::file_size(pad, fout);
-    if (fout || grootte > MaxMidiBytes) return std::nullopt;
-    std::string bytes(std::size_t(grootte), '\0');
-    std::ifstream in(pad, std::ios::binary);
-    if (!in.read(bytes.data(), std::streamsize(bytes.size()))) return std::nullopt;
-    return GebruikteKlanken(bytes);
+    try {
+        return GebruikteKlanken(LeesGewoonBestand(pad, MaxMidiBytes));
+    } catch (const DataFout&) {
+        return std::nullopt;
+    }
 }
 
 std::set<Klank> PresetsVan(fluid_sfont_t* sfont) {
