@@ -1,10 +1,12 @@
 #include "geluidsmodule.h"
+#include "geluidsuitgang.h"
 
 #include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace prijslab::geluidsmodule {
@@ -54,24 +56,47 @@ const GeluidsModule* LaadEnBereidVoor() {
     return module;
 }
 
-std::once_flag begonnen;
-std::shared_future<const GeluidsModule*> lading;
+std::mutex ladingslot;
+std::optional<std::shared_future<const GeluidsModule*>> lading;
+Geluidsomgeving omgeving = EchteGeluidsomgeving();
+bool zonderUitgangGemeld = false;
 
-void Begin(std::launch hoe, const GeluidsModule* (*laad)()) {
-    std::call_once(begonnen, [hoe, laad] { lading = std::async(hoe, laad).share(); });
+// Starts loading the module, once. Where nothing can be heard nothing is loaded and nothing
+// begins, so that a later clip or tune looks again (a headset plugged in, a sound server started).
+std::optional<std::shared_future<const GeluidsModule*>> Begin(std::launch hoe,
+                                                              const GeluidsModule* (*laad)()) {
+    const std::lock_guard slot(ladingslot);
+    if (!lading) {
+        if (!GeluidsuitgangMogelijk(omgeving)) {
+            if (!zonderUitgangGemeld) {
+                std::fprintf(stderr, "prijslab: geen geluid: geen geluidskaart of geluidsserver "
+                                     "gevonden\n");
+                zonderUitgangGemeld = true;
+            }
+            return std::nullopt;
+        }
+        lading = std::async(hoe, laad).share();
+    }
+    return lading;
 }
 
 // Waits for a load under way; loads here if none was started.
 const GeluidsModule* Module() {
-    Begin(std::launch::deferred, Laad);
-    return lading.get();
+    const auto begonnen = Begin(std::launch::deferred, Laad);
+    return begonnen ? begonnen->get() : nullptr;
 }
 
-// Forwards to the module's player, made on the first operation.
+// Forwards to the module's player, made on the first operation that finds the module. The file
+// and the count chosen before there was a player are handed on to it.
 class ModuleSpeler : public Speler {
   public:
     void KiesBestand(const std::string& pad) override {
-        if (Speler* s = Echte()) s->KiesBestand(pad);
+        pad_ = pad;
+        if (echte_) {
+            echte_->KiesBestand(pad);
+        } else {
+            Echte();
+        }
     }
     void Speel() override {
         if (Speler* s = Echte()) s->Speel();
@@ -84,22 +109,31 @@ class ModuleSpeler : public Speler {
         return s ? s->Toestand() : Gestopt;
     }
     void ZetAantalKeer(int keer) override {
-        if (Speler* s = Echte()) s->ZetAantalKeer(keer);
+        keer_ = keer;
+        if (echte_) {
+            echte_->ZetAantalKeer(keer);
+        } else {
+            Echte();
+        }
     }
 
   private:
     Speler* Echte() {
-        if (!gezocht_) {
-            gezocht_ = true;
+        if (!echte_) {
             if (const GeluidsModule* m = Module()) {
-                const std::lock_guard slot(klaarslot);
-                echte_ = klaarstaand ? std::move(klaarstaand)
-                                     : std::unique_ptr<Speler>(m->maakSpeler(false));
+                {
+                    const std::lock_guard slot(klaarslot);
+                    echte_ = klaarstaand ? std::move(klaarstaand)
+                                         : std::unique_ptr<Speler>(m->maakSpeler(false));
+                }
+                if (echte_ && keer_) echte_->ZetAantalKeer(*keer_);
+                if (echte_ && pad_) echte_->KiesBestand(*pad_);
             }
         }
         return echte_.get();
     }
-    bool gezocht_ = false;
+    std::optional<std::string> pad_;
+    std::optional<int> keer_;
     std::unique_ptr<Speler> echte_;
 };
 
@@ -107,6 +141,11 @@ class ModuleSpeler : public Speler {
 
 void LaadVooruit() {
     Begin(std::launch::async, LaadEnBereidVoor);
+}
+
+void GebruikOmgeving(const Geluidsomgeving& andere) {
+    const std::lock_guard slot(ladingslot);
+    omgeving = andere;
 }
 
 void SpeelGeluid(const Geluidsfragment& clip) {

@@ -2,8 +2,10 @@
 // The sound module: everything that talks to SDL2_mixer and FluidSynth is built as
 // modules/libprijslab-geluid.so beside the program and loaded only when sound is first needed, so
 // the program starts without the sound libraries and their memory. Without the module the program
-// stays silent, as on a machine without a sound device.
+// stays silent, and so it does without loading anything on a machine where nothing can be heard
+// (no sound card, no sound server): there the first clip or tune after one appears loads it.
 #include "geluid.h"
+#include "geluidsuitgang.h"
 #include "speler.h"
 
 #include <memory>
@@ -33,6 +35,9 @@ void SpeelGeluid(const Geluidsfragment& clip);
 // A music player whose first operation loads the module. Without module it plays nothing and
 // reports Gestopt.
 std::unique_ptr<Speler> MaakSpeler();
+
+// Tests: where to look for a sound card or server, in place of this process's environment.
+void GebruikOmgeving(const Geluidsomgeving& omgeving);
 
 } // namespace geluidsmodule
 

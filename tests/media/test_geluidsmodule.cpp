@@ -1,11 +1,14 @@
 // The program's side of the sound module: the sound libraries come into the process only with
 // the first clip or tune, through the module beside the program; without the module it is
-// silent and says so once. Built twice: beside the module, and in a folder without it.
+// silent and says so once. Built three times: beside the module, in a folder without it, and
+// beside it on a machine where nothing can be heard.
 #include "media/geluidsmodule.h"
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -20,7 +23,40 @@ bool Geladen(const char* bibliotheek) {
 
 const std::string Tune = std::string(PRIJSLAB_DATA_DIR) + "/Geluid/cooleys.mid";
 
-#ifndef ZONDER_MODULE
+#if defined(ZONDER_UITGANG)
+
+TEST(GeluidsModule, ZonderUitgangNietsGeladenTotErEenKomt) {
+    namespace fs = std::filesystem;
+    const fs::path wortel = fs::path(testing::TempDir()) / "geen-uitgang";
+    fs::remove_all(wortel);
+    fs::create_directories(wortel / "dev/snd");
+    Geluidsomgeving omgeving;
+    omgeving.variabele = [](const char*) { return std::string(); };
+    omgeving.wortel = wortel;
+    geluidsmodule::GebruikOmgeving(omgeving);
+
+    testing::internal::CaptureStderr();
+    geluidsmodule::LaadVooruit();
+    const std::unique_ptr<Speler> speler = geluidsmodule::MaakSpeler();
+    speler->ZetAantalKeer(20);
+    speler->KiesBestand(Tune);
+    speler->Speel();
+    EXPECT_EQ(speler->Toestand(), Gestopt);
+    geluidsmodule::SpeelGeluid(LaadGeluid("goed.wav", PRIJSLAB_DATA_DIR));
+    EXPECT_FALSE(Geladen("libSDL2_mixer-2.0.so.0"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "prijslab: geen geluid: geen geluidskaart of geluidsserver gevonden\n");
+
+    // A headset plugged in: the next operation finds it and plays the tune chosen before.
+    std::ofstream(wortel / "dev/snd/pcmC1D0p").put('\n');
+    speler->Speel();
+    EXPECT_EQ(speler->Toestand(), Speelt);
+    EXPECT_TRUE(Geladen("libSDL2_mixer-2.0.so.0"));
+    speler->Stop();
+    fs::remove_all(wortel);
+}
+
+#elif !defined(ZONDER_MODULE)
 
 TEST(GeluidsModule, BibliothekenKomenPasMetHetEersteGeluid) {
     const std::unique_ptr<Speler> speler = geluidsmodule::MaakSpeler();
