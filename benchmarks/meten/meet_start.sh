@@ -5,8 +5,8 @@
 # (BENCH_DIR/prijslab-kaal), interleaved, under Xvfb 1280x800 without window manager, D-Bus or
 # sound server. BENCH_DIR/xlaunch logs each top-level window's creation, mapping, first paint
 # and title change from X events, in ms from just before exec, and samples /proc at 5000 ms.
-# Phase A: a warm-up and RUNS rounds, a fresh Xvfb each, both programs one after the other in
-#   alternating order.
+# Phase A: a warm-up and RUNS rounds, a fresh Xvfb each, the programs one after the other in
+#   rotating order; here also the bare window maximised (BENCH_DIR/prijslab-kaal --gemaximaliseerd).
 # Phase B: RUNS rounds, both at once on an X server each; the name box is answered, then the CPU
 #   of each over IDLE_SECONDS (ticks, and on-CPU ns from schedstat).
 # With PRIJSLAB_VORIGE=DIR a second build of the program (an earlier version, say) runs in the
@@ -43,17 +43,21 @@ launch() { # NAME SAMPLE_MS END_MS LOG
     prijslab) (cd "$bin" && exec "$xlaunch" -s "$2" -e "$3" -- ./prijslab) >"$4" 2>"$4.err" ;;
     vorige) (cd "$PRIJSLAB_VORIGE" && exec "$xlaunch" -s "$2" -e "$3" -- ./prijslab) >"$4" 2>"$4.err" ;;
     kaal) "$xlaunch" -s "$2" -e "$3" -- "$bench/prijslab-kaal" >"$4" 2>"$4.err" ;;
+    kaalmax) "$xlaunch" -s "$2" -e "$3" -- "$bench/prijslab-kaal" --gemaximaliseerd >"$4" 2>"$4.err" ;;
   esac
 }
 progs=(prijslab kaal)
 [[ -n "${PRIJSLAB_VORIGE:-}" ]] && progs+=(vorige)
-np=${#progs[@]}
+# The start-up rounds also take the bare window maximised: the main window opens maximised, and
+# its surface alone is 4 MB at 1280 x 800 where the 640 x 480 window's is 1.2 MB.
+start_progs=("${progs[@]}" kaalmax)
+np=${#start_progs[@]}
 
 for r in $(seq 0 "$runs"); do
   start_x "$base" || exit 1
   export DISPLAY=":$base"
   for k in $(seq 0 $((np - 1))); do
-    p="${progs[$(((k + r) % np))]}"
+    p="${start_progs[$(((k + r) % np))]}"
     launch "$p" 5000 5050 "$out/start/r$r-$p.log"
     sleep 0.3
   done

@@ -124,3 +124,11 @@ for label, key, nd, show_ratio, goal, test in ROWS:
         line += f" {fmt(values('vorige', key), nd):>24} {qvs:>6}"
     print(line)
 print(f"name box answered in idle rounds: {answered.count('yes')}/{len(answered)}")
+# The bare window maximised, as the main window opens: the same window surface, so the ratio shows
+# what the program itself adds.
+if values("kaalmax", "hwm_mb"):
+    v = [rounds[r]["prijslab"]["hwm_mb"] / rounds[r]["kaalmax"]["hwm_mb"] for r in rounds
+         if rounds[r].get("prijslab", {}).get("hwm_mb") and rounds[r].get("kaalmax", {}).get("hwm_mb")]
+    print(f"bare Qt window maximised: VmHWM at 5 s {fmt(values('kaalmax', 'hwm_mb'), 1)} MB, "
+          f"first window shown {fmt(values('kaalmax', 'first_map_ms'), 0)} ms; "
+          f"prijslab's VmHWM against it x{st.median(v):.2f}" if v else "")
