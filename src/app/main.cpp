@@ -9,20 +9,29 @@
 #include <cstdio>
 #include <fontconfig/fontconfig.h>
 #include <future>
-#include <iostream>
 #include <malloc.h>
 #include <QApplication>
 #include <QStyleFactory>
 #include <QTimer>
+#include <sstream>
 
 int main(int argc, char* argv[]) {
-    // Answered before Qt starts, so they need no display.
-    if (const auto klaar = prijslab::VerwerkOpdrachtregel(argc, argv, std::cout, std::cerr))
-        return *klaar;
+    // Answered before Qt starts, so they need no display. Through string streams: <iostream>
+    // would set up the standard streams and their locale at every start (0.2 MB).
+    if (argc > 1) {
+        std::ostringstream uit, fout;
+        const auto klaar = prijslab::VerwerkOpdrachtregel(argc, argv, uit, fout);
+        std::fputs(uit.str().c_str(), stdout);
+        std::fputs(fout.str().c_str(), stderr);
+        if (klaar) return *klaar;
+    }
     // Decoded pictures are large and short-lived. glibc raises its mmap threshold after the first
     // such block is freed, and the blocks after it stay in the heap once freed (2.5 MB at the
     // main window); a fixed threshold gives each back when it goes.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // One heap for all threads: the few worker threads allocate little, and an arena of their
+    // own each keeps its touched pages (about 0.2 MB in all).
+    mallopt(M_ARENA_MAX, 1);
     // Fontconfig reads its configuration and font caches on a worker thread while Qt connects to
     // the display; the start-up window's texts find it ready.
     auto letters = std::async(std::launch::async, [] { FcInit(); });
