@@ -165,6 +165,9 @@ void checkPicture(const std::string& path) {
     }
     file.device().seek(0);
     QImageReader reader(&file.device(), format);
+    // Named right, it is read by that reader alone, as when loading: asking the other plugins
+    // would load them all (icons, JPEG) for pictures that do not need them.
+    reader.setAutoDetectImageFormat(format.isEmpty());
     if (!reader.canRead()) throw Fout(reasonFor(reader.error()), p);
     if (reader.supportsOption(QImageIOHandler::Size) && !reader.size().isValid())
         throw Fout(reasonFor(QImageReader::InvalidDataError), p);
