@@ -116,7 +116,9 @@ struct MuziekSpeler::Binnen {
         fluid_settings_setnum(instellingen, "synth.sample-rate", frequentie);
         // Only the instruments that a tune selects are read from the soundfont.
         fluid_settings_setint(instellingen, "synth.dynamic-sample-loading", 1);
-        fluid_settings_setint(instellingen, "synth.polyphony", 64);
+        // General MIDI asks 24 voices of a player; the tunes never sound more than 32 at once
+        // (each renders to the same bytes as with 64), and a voice costs about 6 KB.
+        fluid_settings_setint(instellingen, "synth.polyphony", 32);
         fluid_settings_setint(instellingen, "synth.lock-memory", 0);
         fluid_settings_setint(instellingen, "synth.cpu-cores", 1);
         fluid_settings_setnum(instellingen, "synth.gain", 0.5);

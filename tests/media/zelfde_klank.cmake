@@ -1,11 +1,17 @@
 # A tune rendered by fluidsynth with the small soundfont must equal, byte for byte, its render
-# with the full soundfont that the small one is cut from.
+# with the full soundfont that the small one is cut from; and so must its render at the music
+# player's polyphony (32 voices), so that no note of it is ever cut off.
 #   cmake -DFLUIDSYNTH=... -DGROOT=full.sf2 -DKLEIN=small.sf2 -DDEUNTJE=tune.mid -DWERK=dir
 #         -P zelfde_klank.cmake
 file(MAKE_DIRECTORY ${WERK})
-foreach(font GROOT KLEIN)
+set(STEMMEN_GROOT 256)
+set(STEMMEN_KLEIN 256)
+set(STEMMEN_SPELER 32)
+set(SPELER ${KLEIN})
+foreach(font GROOT KLEIN SPELER)
     execute_process(
-        COMMAND ${FLUIDSYNTH} -ni -q -r 44100 -F ${WERK}/${font}.wav ${${font}} ${DEUNTJE}
+        COMMAND ${FLUIDSYNTH} -ni -q -r 44100 -o synth.polyphony=${STEMMEN_${font}}
+                -F ${WERK}/${font}.wav ${${font}} ${DEUNTJE}
         RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
     if(NOT status EQUAL 0 OR NOT EXISTS ${WERK}/${font}.wav)
         message(FATAL_ERROR "fluidsynth could not render ${DEUNTJE} with ${${font}}")
@@ -17,7 +23,12 @@ if(grootte LESS 1000000)
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WERK}/GROOT.wav ${WERK}/KLEIN.wav
                 RESULT_VARIABLE verschil)
-file(REMOVE ${WERK}/GROOT.wav ${WERK}/KLEIN.wav)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WERK}/KLEIN.wav ${WERK}/SPELER.wav
+                RESULT_VARIABLE stemmen)
+file(REMOVE ${WERK}/GROOT.wav ${WERK}/KLEIN.wav ${WERK}/SPELER.wav)
 if(NOT verschil EQUAL 0)
     message(FATAL_ERROR "${DEUNTJE} sounds different with ${KLEIN}")
+endif()
+if(NOT stemmen EQUAL 0)
+    message(FATAL_ERROR "${DEUNTJE} needs more than ${STEMMEN_SPELER} voices at once")
 endif()
