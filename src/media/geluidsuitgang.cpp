@@ -35,15 +35,6 @@ template <typename Past> bool MapHeeft(const fs::path& map, Past past) {
     return false;
 }
 
-bool BeginMet(const std::string& tekst, const std::string& begin) {
-    return tekst.compare(0, begin.size(), begin) == 0;
-}
-
-bool EindigtOp(const std::string& tekst, const std::string& eind) {
-    return tekst.size() >= eind.size() &&
-           tekst.compare(tekst.size() - eind.size(), eind.size(), eind) == 0;
-}
-
 // A system path below the root: "/dev/snd" under "/tmp/x" is "/tmp/x/dev/snd".
 fs::path Onder(const fs::path& wortel, const char* pad) {
     return wortel / fs::path(pad).relative_path();
@@ -72,7 +63,7 @@ bool GeluidsuitgangMogelijk(const Geluidsomgeving& omgeving) {
     const fs::path& wortel = omgeving.wortel;
     // A sound card that plays.
     if (MapHeeft(Onder(wortel, "/dev/snd"), [](const std::string& naam) {
-            return BeginMet(naam, "pcmC") && EindigtOp(naam, "p");
+            return naam.starts_with("pcmC") && naam.ends_with("p");
         })) {
         return true;
     }
@@ -89,14 +80,14 @@ bool GeluidsuitgangMogelijk(const Geluidsomgeving& omgeving) {
     const std::string thuis = var("HOME");
     // PulseAudio without XDG_RUNTIME_DIR keeps its socket under ~/.config/pulse/<machine>-runtime.
     if (!thuis.empty() && MapHeeft(fs::path(thuis) / ".config/pulse", [&](const std::string& naam) {
-            return EindigtOp(naam, "-runtime") &&
+            return naam.ends_with("-runtime") &&
                    Bestaat(fs::path(thuis) / ".config/pulse" / naam / "native");
         })) {
         return true;
     }
     // A JACK server's shared memory.
     if (MapHeeft(Onder(wortel, "/dev/shm"),
-                 [](const std::string& naam) { return BeginMet(naam, "jack"); })) {
+                 [](const std::string& naam) { return naam.starts_with("jack"); })) {
         return true;
     }
     // ALSA configured by hand may lead to a network, Bluetooth or another server.
@@ -113,7 +104,7 @@ bool GeluidsuitgangMogelijk(const Geluidsomgeving& omgeving) {
     }
     for (const char* map : {"/etc/alsa/conf.d", "/usr/etc/alsa/conf.d", "/var/lib/alsa/conf.d"}) {
         if (MapHeeft(Onder(wortel, map),
-                     [](const std::string& naam) { return EindigtOp(naam, ".conf"); })) {
+                     [](const std::string& naam) { return naam.ends_with(".conf"); })) {
             return true;
         }
     }
