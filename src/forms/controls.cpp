@@ -144,7 +144,7 @@ Control::Control(const ControlDesign& d, QWidget* widget)
     // What happens over a control is the control's own: it never reaches the window's surface.
     widget_->setAttribute(Qt::WA_NoMousePropagation);
     widget_->setVisible(visible_);
-    widget_->setEnabled(enabled_);
+    setEnabled(enabled_);
     if (!d.toolTip.empty()) widget_->setToolTip(q(d.toolTip));
     // A screen reader reads a button, option or frame by its caption and an icon by its
     // tooltip. Labels read their own text; text boxes are named after the labels in front.
@@ -176,7 +176,9 @@ void Control::setVisible(bool v) {
 
 void Control::setEnabled(bool e) {
     enabled_ = e;
-    widget_->setEnabled(e);
+    // A disabled image ignores clicks (see Image) but shows its picture as it is: Qt's own
+    // disabling would grey it out.
+    if (kind_ != Kind::Image) widget_->setEnabled(e);
 }
 
 void Control::setToolTip(const std::string& tip) {
@@ -606,13 +608,7 @@ class ImageWidget final : public QLabel {
         if (shown.isNull()) return;
         // Drawn as QLabel draws a scaled pixmap: one pixel of the copy to one of the screen.
         QPainter p(this);
-        QPixmap pix = shown;
-        if (!isEnabled()) {
-            QStyleOption o;
-            o.initFrom(this);
-            pix = style()->generatedIconPixmap(QIcon::Disabled, pix, &o);
-        }
-        style()->drawItemPixmap(&p, contentsRect(), int(alignment()), pix);
+        style()->drawItemPixmap(&p, contentsRect(), int(alignment()), shown);
     }
 
   private:

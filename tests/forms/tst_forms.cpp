@@ -117,10 +117,19 @@ class TestForms : public QObject {
         img.onClick = [&] { ++clicks; };
         QTest::mouseClick(img.widget(), Qt::LeftButton);
         QCOMPARE(clicks, 1);
+        QImage rood(40, 30, QImage::Format_RGB32);
+        rood.fill(Qt::red);
+        img.setPicture(Picture(rood));
+        const QImage ingeschakeld = img.widget()->grab().toImage();
         img.setEnabled(false);
         QTest::mouseClick(img.widget(), Qt::LeftButton);
         QCOMPARE(clicks, 1);
         QCOMPARE(img.widget()->toolTip(), QString("Over TALVEN"));
+        // Its picture stays as it is, not greyed out.
+        QCOMPARE(img.widget()->grab().toImage(), ingeschakeld);
+        img.setEnabled(true);
+        QTest::mouseClick(img.widget(), Qt::LeftButton);
+        QCOMPARE(clicks, 2);
     }
 
     void maximisedWindowScalesTheWholeDesignByOneFactor() {
