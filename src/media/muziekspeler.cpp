@@ -26,14 +26,13 @@ void StilGlibLog(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
 // A tune is a few kilobytes; a file beyond this is not scanned and plays with the full font.
 constexpr std::uintmax_t MaxMidiBytes = 4 * 1024 * 1024;
+// Beyond this a file is not read at all.
+constexpr std::uintmax_t MaxBestandBytes = 64 * 1024 * 1024;
 
 // The presets a tune needs; nothing when that cannot be told.
-std::optional<std::set<Klank>> KlankenVan(const std::string& pad) {
-    try {
-        return GebruikteKlanken(LeesGewoonBestand(pad, MaxMidiBytes));
-    } catch (const DataFout&) {
-        return std::nullopt;
-    }
+std::optional<std::set<Klank>> KlankenVan(const std::string& midi) {
+    if (midi.size() > MaxMidiBytes) return std::nullopt;
+    return GebruikteKlanken(midi);
 }
 
 std::set<Klank> PresetsVan(fluid_sfont_t* sfont) {
@@ -238,14 +237,21 @@ void MuziekSpeler::Speel() {
     // A play always starts the tune from its beginning, with a fresh file player.
     b.Halt();
     std::error_code fout;
-    // Only a plain MIDI file: a directory or a pipe must not block the window.
+    // Only a plain MIDI file: a directory or a pipe must not block the window. It is read once,
+    // and the player plays what was checked.
     if (!std::filesystem::is_regular_file(b.gekozen, fout)) return b.Meld("het bestand ontbreekt");
-    if (!fluid_is_midifile(b.gekozen.c_str())) return b.Meld("het is geen MIDI-bestand");
-    const std::optional<std::set<Klank>> nodig = KlankenVan(b.gekozen);
+    std::string midi;
+    try {
+        midi = LeesGewoonBestand(b.gekozen, MaxBestandBytes);
+    } catch (const DataFout&) {
+        return b.Meld("het bestand kan niet gelezen worden");
+    }
+    if (!midi.starts_with("MThd")) return b.Meld("het is geen MIDI-bestand");
+    const std::optional<std::set<Klank>> nodig = KlankenVan(midi);
     if (!b.KiesSoundfont(&nodig))
         return b.Meld("de soundfont " + b.soundfont + " kan niet gelezen worden");
     b.speler = new_fluid_player(b.synth);
-    if (!b.speler || fluid_player_add(b.speler, b.gekozen.c_str()) != FLUID_OK) {
+    if (!b.speler || fluid_player_add_mem(b.speler, midi.data(), midi.size()) != FLUID_OK) {
         b.Halt();
         return b.Meld("het bestand kan niet gelezen worden");
     }
