@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -13,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -511,12 +515,47 @@ void OptionButton::setValue(bool chosen) {
     radio()->setChecked(chosen);
 }
 
+namespace {
+// The application's style with the round mark of option buttons at a size of its own, placed as
+// a style sheet would place it. One for each size, shared by the buttons of that size: a style
+// sheet gives every button a style and rule cache of its own (14 KB each). It goes with the
+// application.
+class MarkStyle final : public QProxyStyle {
+  public:
+    explicit MarkStyle(int mark) : QProxyStyle(QApplication::style()->name()), mark_(mark) {
+        setParent(qApp);
+    }
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        if (m == PM_ExclusiveIndicatorWidth || m == PM_ExclusiveIndicatorHeight) return mark_;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+    void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p,
+                       const QWidget* w) const override {
+        if (e != PE_IndicatorRadioButton || !qobject_cast<const QRadioButton*>(w))
+            return QProxyStyle::drawPrimitive(e, o, p, w);
+        // Centred by the middles, as a style sheet centres it: half a pixel lower than the
+        // style's own when the heights differ by an odd number.
+        QStyleOption mid(*o);
+        mid.rect.moveTop(w->height() / 2 - mark_ / 2);
+        QProxyStyle::drawPrimitive(e, &mid, p, w);
+    }
+
+  private:
+    int mark_;
+};
+
+QStyle* markStyle(int mark) {
+    static std::map<int, QPointer<MarkStyle>> styles;
+    QPointer<MarkStyle>& style = styles[mark];
+    if (!style) style = new MarkStyle(mark);
+    return style;
+}
+} // namespace
+
 void OptionButton::applyScale(const Scale& s) {
     Control::applyScale(s);
     // The round mark grows with the text.
-    const int mark = int(std::lround(13 * s.factor));
-    radio()->setStyleSheet(
-        QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(mark));
+    radio()->setStyle(markStyle(int(std::lround(13 * s.factor))));
     if (font_.points > 0)
         radio()->setFont(fittedFont(screenFont(font_, s.factor), radio()->text(), captionRoom()));
 }
