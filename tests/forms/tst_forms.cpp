@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -109,6 +111,40 @@ class TestForms : public QObject {
         QVERIFY(!f.option("optA").value());
     }
 
+    // The round mark grows with the window and looks exactly as a style sheet sizing it would
+    // draw it, chosen or not.
+    void optionMarkGrowsWithTheWindow() {
+        Form f(Venster, Rijen);
+        f.show();
+        for (const QSize venster :
+             {QSize(800, 560), QSize(900, 630), QSize(1000, 700), QSize(1130, 790),
+              QSize(1250, 875), QSize(1400, 980), QSize(1600, 1000)}) {
+            f.resize(venster);
+            QRadioButton* optie = f.option("optA").radio();
+            const int mark = int(std::lround(13 * f.scale().factor));
+            QCOMPARE(
+                optie->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, optie),
+                mark);
+            // The test's design has black on black: both get colours on which the mark shows.
+            QPalette kleuren(QColor(224, 224, 224));
+            kleuren.setColor(QPalette::Base, Qt::white);
+            QRadioButton blad(optie->text());
+            for (QRadioButton* knop : {optie, &blad}) {
+                knop->setPalette(kleuren);
+                knop->setAutoFillBackground(true);
+            }
+            blad.setFont(optie->font());
+            blad.resize(optie->size());
+            blad.setStyleSheet(
+                QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(mark));
+            for (const bool gekozen : {true, false}) {
+                optie->setChecked(gekozen);
+                blad.setChecked(gekozen);
+                QCOMPARE(optie->grab().toImage(), blad.grab().toImage());
+            }
+        }
+    }
+
     void disabledImageIgnoresClicks() {
         Form f(Venster, Rijen);
         f.show();
@@ -121,6 +157,7 @@ class TestForms : public QObject {
         rood.fill(Qt::red);
         img.setPicture(Picture(rood));
         const QImage ingeschakeld = img.widget()->grab().toImage();
+        QCOMPARE(ingeschakeld.pixelColor(ingeschakeld.rect().center()), QColor(Qt::red));
         img.setEnabled(false);
         QTest::mouseClick(img.widget(), Qt::LeftButton);
         QCOMPARE(clicks, 1);
