@@ -62,6 +62,9 @@ for path in glob.glob(f"{out}/idle/r*.txt"):
     for line in open(path):
         f = dict(re.findall(r"(\w+)=(\S+)", line))
         prog = line.split()[0]
+        # A program whose pid was not found in time has empty fields: that round lacks it.
+        if not all(f.get(k, "").lstrip("-").isdigit() for k in ("ticks0", "ticks1")):
+            continue
         if int(f["ticks0"]) < 0 or int(f["ticks1"]) < 0:
             continue
         secs = float(f["secs"])

@@ -1,6 +1,8 @@
 // Prijslab: a drill in calculating discounts, for primary-school pupils.
+#include "forms/controls.h"
 #include "forms/errors.h"
 #include "frmintro.h"
+#include "frmintro_ontwerp.h"
 #include "media/geluidsmodule.h"
 #include "opdrachtregel.h"
 #include "startlogo.h"
@@ -11,6 +13,7 @@
 #include <future>
 #include <malloc.h>
 #include <QApplication>
+#include <QDBusConnection>
 #include <QStyleFactory>
 #include <QTimer>
 #include <sstream>
@@ -36,6 +39,9 @@ int main(int argc, char* argv[]) {
     // the display; the start-up window's texts find it ready.
     auto letters = std::async(std::launch::async, [] { FcInit(); });
     QApplication app(argc, argv);
+    // The screen-reader bridge connects to the session bus as the first window is built, and the
+    // window waits for it: the connection is made here, while the window's fonts load.
+    auto bus = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
     QApplication::setApplicationName(QStringLiteral("Prijslab"));
     // The desktop finds the menu entry and icon of the running program by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("prijslab"));
@@ -50,6 +56,7 @@ int main(int argc, char* argv[]) {
     // The windows end the program themselves (the end window, or an error report).
     QApplication::setQuitOnLastWindowClosed(false);
     letters.wait();
+    forms::preloadFonts(prijslab::ontwerp::FrmIntroOntwerp, prijslab::SchermFactor());
     forms::guarded([&logo] { (new prijslab::FrmIntro(logo.get()))->showAsDesigned(); });
     // The sound libraries load on a worker thread once the start-up window has painted, well
     // before its timer starts the music: the first window does not wait for them, and the main

@@ -138,6 +138,15 @@ double textWidthTwips(const Font& f, const std::string& text) {
     return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text)) * TwipsPerPixel;
 }
 
+void preloadFonts(std::span<const ControlDesign> controls, double factor) {
+    for (const ControlDesign& d : controls) {
+        if (d.font.points <= 0 || d.caption.empty()) continue;
+        if (d.kind == Kind::Label && (d.flags & AutoSize))
+            textWidthTwips(d.font, std::string(d.caption));
+        QFontMetricsF(screenFont(d.font, factor)).horizontalAdvance(q(d.caption));
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 Control::Control(const ControlDesign& d, QWidget* widget)
@@ -147,6 +156,10 @@ Control::Control(const ControlDesign& d, QWidget* widget)
     widget_->setObjectName(q(d.name));
     // What happens over a control is the control's own: it never reaches the window's surface.
     widget_->setAttribute(Qt::WA_NoMousePropagation);
+    // Placed before it is made visible, so Qt does not first size it to its contents (which
+    // loads its font); the window scales it in place once all its controls are made.
+    widget_->setGeometry(
+        pixels(scale_.x(left_), scale_.y(top_), scale_.px(width_), scale_.px(height_)));
     widget_->setVisible(visible_);
     setEnabled(enabled_);
     if (!d.toolTip.empty()) widget_->setToolTip(q(d.toolTip));
@@ -277,7 +290,10 @@ Label::Label(const ControlDesign& d, QWidget* parent)
     new MouseHook(l, [this](QEvent::Type t) {
         if (t == QEvent::MouseButtonRelease && enabled() && onClick) guarded(onClick);
     });
-    setCaption(std::string(d.caption));
+    // Placed, and its font fitted, when the window scales the controls it has made.
+    caption_ = d.caption;
+    l->setText(q(d.caption));
+    if (autoSize_) sizeToCaption();
 }
 
 QLabel* Label::label() const {
@@ -298,10 +314,15 @@ void Label::fontChanged() {
 
 void Label::fit() {
     if (!autoSize_) return fitFont();
+    sizeToCaption();
+    applyScale(scale_); // places the label again, and fits its font there
+}
+
+void Label::sizeToCaption() {
     const double w = textWidthTwips(font_, caption_);
     // A right-aligned label keeps its right edge and grows to the left.
-    if (rightAligned_) setLeft(left() + width() - w);
-    setWidth(w); // places the label again, and fits its font there
+    if (rightAligned_) left_ += width_ - w;
+    width_ = w;
 }
 
 double Label::captionRoom() const {

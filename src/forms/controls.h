@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ QFont screenFont(const Font& f, double factor);
 QFont fittedFont(QFont font, const QString& text, double roomPx);
 // Width in twips of a text in a design font at the design size (what an auto-size label takes).
 double textWidthTwips(const Font& f, const std::string& text);
+// Loads the fonts that the captions of a design take at a scale (and at the design size, where a
+// label sizes itself to its caption), so that a window made from it finds them loaded: for the
+// time the program waits on something else.
+void preloadFonts(std::span<const ControlDesign> controls, double factor);
 
 class Control {
   public:
@@ -109,6 +114,7 @@ class Label : public Control {
 
   private:
     void fit();
+    void sizeToCaption();
     friend class Control;
     void fitFont();
     std::string caption_;

@@ -56,6 +56,12 @@ class TestForms : public QObject {
         Label& l = f.label("lblAuto");
         // Arial 15.75 bold resolves to Liberation Sans with the metrics the design was made with.
         QCOMPARE(l.width(), 3345.0);
+        // As the window makes it, the label stands as it does once its caption is set again.
+        const QRect gemaakt = l.widget()->geometry();
+        const QFont letter = l.widget()->font();
+        l.setCaption(l.caption());
+        QCOMPARE(l.widget()->geometry(), gemaakt);
+        QCOMPARE(l.widget()->font(), letter);
         l.setCaption("kosten normaal");
         QVERIFY(l.width() > 1980.0);
         QCOMPARE(l.left(), 3840.0);
@@ -65,6 +71,7 @@ class TestForms : public QObject {
         Form f(Venster, Rijen);
         Label& l = f.label("lblRechts");
         const double rechts = l.left() + l.width();
+        QCOMPARE(rechts, 6180.0 + 315.0); // the design's right edge
         l.setCaption("100");
         QVERIFY(l.width() > 315.0);
         QCOMPARE(l.left() + l.width(), rechts);
