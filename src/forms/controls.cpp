@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -645,6 +646,7 @@ namespace {
 class ImageWidget final : public QLabel {
   public:
     using QLabel::QLabel;
+    Image* owner = nullptr; // gone before the widget when the window closes
     Picture picture;
     QPixmap shown;
 
@@ -688,14 +690,64 @@ class ImageWidget final : public QLabel {
 };
 } // namespace
 
-Image::Image(const ControlDesign& d, QWidget* parent) : Control(d, new ImageWidget(parent)) {
-    auto* l = static_cast<QLabel*>(widget());
+namespace {
+class ImageAccessible final : public QAccessibleWidget {
+  public:
+    explicit ImageAccessible(ImageWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override {
+        const Image* image = owner();
+        return image && image->onClick ? QAccessible::Button : QAccessible::Graphic;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (const Image* image = owner()) s.disabled = !image->enabled();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return role() == QAccessible::Button ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (Image* image = owner(); image && action == pressAction()) image->click();
+    }
+
+  private:
+    Image* owner() const { return static_cast<ImageWidget*>(widget())->owner; }
+};
+
+QAccessibleInterface* imageAccessible(const QString&, QObject* object) {
+    if (auto* w = dynamic_cast<ImageWidget*>(object)) return new ImageAccessible(w);
+    return nullptr;
+}
+
+// Screen readers ask for the widget's interface as soon as it is named, in Control's
+// constructor: the factory must be there before.
+ImageWidget* newImageWidget(QWidget* parent) {
+    static const bool toegankelijk = (QAccessible::installFactory(imageAccessible), true);
+    (void)toegankelijk;
+    return new ImageWidget(parent);
+}
+} // namespace
+
+Image::Image(const ControlDesign& d, QWidget* parent) : Control(d, newImageWidget(parent)) {
+    auto* l = static_cast<ImageWidget*>(widget());
+    l->owner = this;
+    alive_ = l;
     if (d.flags & Border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setMouseTracking(true);
     // A disabled image ignores clicks; Qt's own disabling would grey the picture out.
     new MouseHook(l, [this](QEvent::Type t) {
-        if (t == QEvent::MouseButtonRelease && enabled() && onClick) guarded(onClick);
+        if (t == QEvent::MouseButtonRelease) click();
     });
+}
+
+Image::~Image() {
+    // A window lets its widgets go first; a widget that outlives its image forgets it.
+    if (alive_) static_cast<ImageWidget*>(alive_.data())->owner = nullptr;
+}
+
+void Image::click() {
+    if (enabled() && onClick) guarded(onClick);
 }
 
 const Picture& Image::picture() const {

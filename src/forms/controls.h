@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <span>
@@ -182,13 +183,21 @@ class Frame : public Control {
 // A picture that fills its control. Besides the picture it keeps only the copy it shows, at the
 // size it shows it in device pixels, and makes that copy again when the size changes (the window
 // scaled, or moved to a screen of another pixel ratio).
+// A picture with a click handler is a button to a screen reader, named by its tooltip, and
+// pressing it there clicks it.
 class Image : public Control {
   public:
     Image(const ControlDesign& d, QWidget* parent);
+    ~Image() override;
+    // A click as the pupil's: nothing while the image is disabled or has no handler.
+    void click();
     const Picture& picture() const;
     void setPicture(const Picture& p);
     // The copy on the screen; null until the control has been shown at a size.
     const QPixmap& shown() const;
+
+  private:
+    QPointer<QWidget> alive_;
 };
 
 // A filled rectangle or a line: decoration that counts as the window's own surface.

@@ -120,6 +120,28 @@ class TestForms : public QObject {
 
     // The round mark grows with the window and looks exactly as a style sheet sizing it would
     // draw it, chosen or not.
+    // An icon with a click handler is a button to a screen reader; pressing it there clicks it,
+    // as long as it is enabled. A picture without a handler is a picture.
+    void screenReadersPressIcons() {
+        Form f(Venster, Rijen);
+        Image& img = f.image("img");
+        QAccessibleInterface* icoon = QAccessible::queryAccessibleInterface(img.widget());
+        QCOMPARE(icoon->role(), QAccessible::Graphic);
+        QVERIFY(icoon->actionInterface()->actionNames().isEmpty());
+        int clicks = 0;
+        img.onClick = [&] { ++clicks; };
+        QCOMPARE(icoon->role(), QAccessible::Button);
+        QCOMPARE(icoon->text(QAccessible::Name), QString("Over TALVEN"));
+        QAccessibleActionInterface* acties = icoon->actionInterface();
+        QCOMPARE(acties->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        acties->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, 1);
+        img.setEnabled(false);
+        QVERIFY(icoon->state().disabled);
+        acties->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, 1);
+    }
+
     void optionMarkGrowsWithTheWindow() {
         Form f(Venster, Rijen);
         f.show();
