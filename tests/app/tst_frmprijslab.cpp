@@ -26,33 +26,15 @@ std::string tekst(forms::Form& f, const char* naam) {
     return f.textBox(naam).text();
 }
 
-std::vector<std::string> regels(const std::string& t) {
-    std::vector<std::string> r;
-    std::size_t begin = 0;
-    for (std::size_t p; (p = t.find("\r\n", begin)) != std::string::npos; begin = p + 2)
-        r.push_back(t.substr(begin, p - begin));
-    r.push_back(t.substr(begin));
-    return r;
-}
-
 } // namespace
 
-class TestFrmPrijslab : public QObject {
+class TestFrmPrijslab : public Hoofdvenstertest {
     Q_OBJECT
 
-    std::unique_ptr<NepDialogen> dialogen;
-    std::unique_ptr<Programmamap> map;
-    std::unique_ptr<FrmPrijslab> venster;
-    // Error reports a test did not ask for; cleanup fails the test on any.
-    std::vector<std::string> rapporten;
-
     void open(const std::vector<std::string>& tabel = GewoneTabel(), float r = 0.0f) {
-        map = std::make_unique<Programmamap>(tabel);
-        forms::Random::setSource([r] { return r; });
-        venster = std::make_unique<FrmPrijslab>();
+        maak(tabel, r);
     }
 
-    forms::TextBox& vak(int n) { return venster->textBox("txtOplossing" + std::to_string(n)); }
     forms::Button& knop(const char* naam) { return venster->button(naam); }
 
     // The pupil types into a box (keys, so MaxLength and the change event work as for real).
@@ -71,22 +53,9 @@ class TestFrmPrijslab : public QObject {
             typ(n, tekst(*venster, verwacht[n - 1]));
     }
 
-    void klik(const char* naam) { QTest::mouseClick(knop(naam).widget(), Qt::LeftButton); }
-
   private slots:
-    void init() {
-        rapporten.clear();
-        forms::setErrorHandler([this](const std::string& t) { rapporten.push_back(t); });
-        dialogen = std::make_unique<NepDialogen>();
-    }
-    void cleanup() {
-        venster.reset();
-        map.reset();
-        dialogen.reset();
-        forms::Random::setSource({});
-        forms::setErrorHandler({});
-        if (!rapporten.empty()) QFAIL(("unexpected error report: " + rapporten.front()).c_str());
-    }
+    void init() { begin(); }
+    void cleanup() { end(); }
 
     void initialisationSetsTheDesignChoices() {
         open();
@@ -214,7 +183,7 @@ class TestFrmPrijslab : public QObject {
         const Bericht& b = dialogen->berichten[0];
         QCOMPARE(b.titel, std::string("EVEN JE GEHEUGEN OPFRISSEN !"));
         QCOMPARE(b.icoon, forms::Icon::Information);
-        const auto r = regels(b.tekst);
+        const auto r = RegelsVan(b.tekst);
         QCOMPARE(r.size(), std::size_t(8));
         QCOMPARE(r[1], std::string());
         QCOMPARE(r[4], std::string());
@@ -271,8 +240,8 @@ class TestFrmPrijslab : public QObject {
         const Bericht& b = dialogen->berichten[0];
         QCOMPARE(b.titel, std::string("PRIMA ZO !"));
         QCOMPARE(b.icoon, forms::Icon::Information);
-        QCOMPARE(regels(b.tekst)[3], std::string("25 % van 80 € is 20 €"));
-        QCOMPARE(regels(b.tekst)[4], std::string("80 € min 20 € is 60 €"));
+        QCOMPARE(RegelsVan(b.tekst)[3], std::string("25 % van 80 € is 20 €"));
+        QCOMPARE(RegelsVan(b.tekst)[4], std::string("80 € min 20 € is 60 €"));
         QVERIFY(knop("cmdVolgende").visible() && !knop("cmdControleer").visible());
     }
 
@@ -290,7 +259,7 @@ class TestFrmPrijslab : public QObject {
                  venster->image("imgFout").picture().cacheKey());
         QCOMPARE(dialogen->berichten.back().titel, std::string("OEPS ! FOUT !"));
         QCOMPARE(dialogen->berichten.back().icoon, forms::Icon::Exclamation);
-        QCOMPARE(regels(dialogen->berichten.back().tekst).size(), std::size_t(9));
+        QCOMPARE(RegelsVan(dialogen->berichten.back().tekst).size(), std::size_t(9));
     }
 
     void anExerciseIsMarkedOnce() {
@@ -394,7 +363,7 @@ class TestFrmPrijslab : public QObject {
             }
         }
         QCOMPARE(
-            regels(dialogen->berichten.back().tekst),
+            RegelsVan(dialogen->berichten.back().tekst),
             (std::vector<std::string>{"Je hebt " + std::to_string(aantal) + " oefeningen gemaakt.",
                                       "", "Klik op 'Starten' als je opnieuw wil beginnen."}));
         QVERIFY(!knop("cmdVolgende").visible() && !knop("cmdVolgende").enabled());
@@ -546,11 +515,11 @@ class TestFrmPrijslab : public QObject {
         tabel[38] = "|Artikel 39|80|79|25|2";
         map->schrijfTabel(tabel);
         klik("cmdInstellen");
-        QCOMPARE(rapporten.size(), std::size_t(1));
-        QVERIFY2(rapporten[0].find("prijslab.txt, regel 39\nDe regel heeft maar 6 velden") !=
+        QCOMPARE(fouten.size(), std::size_t(1));
+        QVERIFY2(fouten[0].find("prijslab.txt, regel 39\nDe regel heeft maar 6 velden") !=
                      std::string::npos,
-                 rapporten[0].c_str());
-        rapporten.clear();
+                 fouten[0].c_str());
+        fouten.clear();
     }
 
     // Each exercise reads the table afresh: a change between two exercises shows at the next.

@@ -19,15 +19,6 @@ using namespace prijslab;
 
 namespace {
 
-std::vector<std::string> regels(const std::string& t) {
-    std::vector<std::string> r;
-    std::size_t begin = 0;
-    for (std::size_t p; (p = t.find("\r\n", begin)) != std::string::npos; begin = p + 2)
-        r.push_back(t.substr(begin, p - begin));
-    r.push_back(t.substr(begin));
-    return r;
-}
-
 // Where a label writes: inside its border and its margin.
 int tekstvlak(const QLabel* l) {
     return l->contentsRect().width() - 2 * l->margin();
@@ -46,25 +37,13 @@ void schermen(std::initializer_list<QSize> maten) {
 
 } // namespace
 
-class TestScherm : public QObject {
+class TestScherm : public Hoofdvenstertest {
     Q_OBJECT
 
-    std::unique_ptr<NepDialogen> dialogen;
-    std::unique_ptr<Programmamap> map;
-    std::unique_ptr<FrmPrijslab> venster;
-    std::vector<std::string> fouten;
-
     void open(const std::vector<std::string>& tabel = GewoneTabel(), QSize scherm = {1024, 768}) {
-        map = std::make_unique<Programmamap>(tabel);
-        forms::Random::setSource([] { return 0.0f; });
-        venster = std::make_unique<FrmPrijslab>();
+        maak(tabel, 0.0f);
         venster->show();
         venster->resize(scherm);
-    }
-
-    forms::TextBox& vak(int n) { return venster->textBox("txtOplossing" + std::to_string(n)); }
-    void klik(const std::string& naam) {
-        QTest::mouseClick(venster->button(naam).widget(), Qt::LeftButton);
     }
     void kiesNiveau2() {
         venster->imgInstellen_Click();
@@ -88,19 +67,8 @@ class TestScherm : public QObject {
     }
 
   private slots:
-    void init() {
-        fouten.clear();
-        forms::setErrorHandler([this](const std::string& t) { fouten.push_back(t); });
-        dialogen = std::make_unique<NepDialogen>();
-    }
-    void cleanup() {
-        venster.reset();
-        map.reset();
-        dialogen.reset();
-        forms::Random::setSource({});
-        forms::setErrorHandler({});
-        QVERIFY2(fouten.empty(), fouten.empty() ? "" : fouten.front().c_str());
-    }
+    void init() { begin(); }
+    void cleanup() { end(); }
 
     void captionsFitTheirControls_data() {
         schermen({{1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}, {2560, 1440}});
@@ -228,9 +196,9 @@ class TestScherm : public QObject {
         vak(2).setText("63,6");
         venster->cmdControleer_Click();
         QCOMPARE(dialogen->berichten.back().titel, std::string("PRIMA ZO !"));
-        QCOMPARE(regels(dialogen->berichten.back().tekst)[3],
+        QCOMPARE(RegelsVan(dialogen->berichten.back().tekst)[3],
                  std::string("20 % van 79,50 € is 15,9 €"));
-        QCOMPARE(regels(dialogen->berichten.back().tekst)[4],
+        QCOMPARE(RegelsVan(dialogen->berichten.back().tekst)[4],
                  std::string("79,50 € min 15,9 € is 63,6 €"));
         klik("cmdVolgende");
         beantwoordJuist();
@@ -238,7 +206,7 @@ class TestScherm : public QObject {
         QVERIFY(venster->label("lblZin7").visible());
         QCOMPARE(venster->label("lblVraag5").caption(), std::string("2,5"));
         beantwoordJuist();
-        const auto r = regels(dialogen->berichten.back().tekst);
+        const auto r = RegelsVan(dialogen->berichten.back().tekst);
         QCOMPARE(std::vector<std::string>(r.begin() + 5, r.begin() + 8),
                  (std::vector<std::string>{"2 € stuks maal 63,6 € is 127,2 €",
                                            "2,5 % van 127,2 € is 3,18 €",

@@ -1,6 +1,7 @@
 #pragma once
-// What the window tests share: dialogs answered without a modal loop, and a program folder with
-// an exercise table of the test's own.
+// What the window tests share: dialogs answered without a modal loop, a program folder with an
+// exercise table of the test's own, and the main window over them.
+#include "app/frmprijslab.h"
 #include "forms/dialogs.h"
 #include "forms/errors.h"
 #include "forms/runtime.h"
@@ -9,9 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <QDir>
 #include <QFile>
+#include <QObject>
 #include <QTemporaryDir>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -88,3 +92,50 @@ inline std::vector<std::string> GewoneTabel() {
                          std::to_string(75 + 4 * n) + "|25|2|10");
     return regels;
 }
+
+// A message text's lines: message texts join them with CR LF.
+inline std::vector<std::string> RegelsVan(const std::string& t) {
+    std::vector<std::string> r;
+    std::size_t begin = 0;
+    for (std::size_t p; (p = t.find("\r\n", begin)) != std::string::npos; begin = p + 2)
+        r.push_back(t.substr(begin, p - begin));
+    r.push_back(t.substr(begin));
+    return r;
+}
+
+// The main window of a test with its program folder and dialogs. An error report the test did
+// not ask for fails it at the end. A test class calls begin() from its init() and end() from its
+// cleanup().
+class Hoofdvenstertest : public QObject {
+  protected:
+    std::unique_ptr<NepDialogen> dialogen;
+    std::unique_ptr<Programmamap> map;
+    std::unique_ptr<prijslab::FrmPrijslab> venster;
+    std::vector<std::string> fouten;
+
+    // The main window over the table, every random draw giving r.
+    void maak(const std::vector<std::string>& tabel, float r) {
+        map = std::make_unique<Programmamap>(tabel);
+        forms::Random::setSource([r] { return r; });
+        venster = std::make_unique<prijslab::FrmPrijslab>();
+    }
+    forms::TextBox& vak(int n) { return venster->textBox("txtOplossing" + std::to_string(n)); }
+    void klik(const std::string& naam) {
+        QTest::mouseClick(venster->button(naam).widget(), Qt::LeftButton);
+    }
+
+    void begin() {
+        fouten.clear();
+        forms::setErrorHandler([this](const std::string& t) { fouten.push_back(t); });
+        dialogen = std::make_unique<NepDialogen>();
+    }
+    void end() {
+        venster.reset();
+        map.reset();
+        dialogen.reset();
+        forms::Random::setSource({});
+        forms::setErrorHandler({});
+        QVERIFY2(fouten.empty(),
+                 fouten.empty() ? "" : ("unexpected error report: " + fouten.front()).c_str());
+    }
+};
