@@ -224,20 +224,19 @@ def maak_deel(sf, houden):
     def gen(record):
         return struct.unpack("<HH", record)
 
+    def verwezen(koppen, bags, grootte, gens, indices, generator):
+        """What the zones of these headers point at with the generator (instrument or sample)."""
+        gevonden = set()
+        for i in indices:
+            for bag in sf.zones(koppen, bags, grootte, i):
+                for g in sf.generatoren(bags, gens, bag):
+                    if gen(g)[0] == generator:
+                        gevonden.add(gen(g)[1])
+        return gevonden
+
     # Instruments and samples in the order of the original.
-    instrumenten = set()
-    for p in preset_idx:
-        for bag in sf.zones(sf.phdr, sf.pbag, 24, p):
-            for g in sf.generatoren(sf.pbag, sf.pgen, bag):
-                if gen(g)[0] == GEN_INSTRUMENT:
-                    instrumenten.add(gen(g)[1])
-    instrumenten = sorted(instrumenten)
-    samples = set()
-    for ins in instrumenten:
-        for bag in sf.zones(sf.inst, sf.ibag, 20, ins):
-            for g in sf.generatoren(sf.ibag, sf.igen, bag):
-                if gen(g)[0] == GEN_SAMPLEID:
-                    samples.add(gen(g)[1])
+    instrumenten = sorted(verwezen(sf.phdr, sf.pbag, 24, sf.pgen, preset_idx, GEN_INSTRUMENT))
+    samples = verwezen(sf.inst, sf.ibag, 20, sf.igen, instrumenten, GEN_SAMPLEID)
     # Stereo partners (and their partners) go along.
     rij = list(samples)
     while rij:

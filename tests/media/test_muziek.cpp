@@ -19,6 +19,14 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+// Plays twice and gives what came on stderr: a tune that cannot play is reported once.
+std::string TweeKeerGespeeld(MuziekSpeler& speler) {
+    ::testing::internal::CaptureStderr();
+    speler.Speel();
+    speler.Speel();
+    return ::testing::internal::GetCapturedStderr();
+}
+
 TEST(WisselMuziek, StoptSpeeltOfDoetNietsTussenToestanden) {
     struct Geval {
         const char* naam;
@@ -153,10 +161,7 @@ TEST_F(MuziekSpelerTest, OnspeelbareBestandenMeldenZichEenKeerEnSpelenNiet) {
         SCOPED_TRACE(g.naam);
         MuziekSpeler speler;
         speler.KiesBestand(g.pad);
-        ::testing::internal::CaptureStderr();
-        speler.Speel();
-        speler.Speel();
-        const std::string fout = ::testing::internal::GetCapturedStderr();
+        const std::string fout = TweeKeerGespeeld(speler);
         EXPECT_EQ(speler.Toestand(), Gestopt);
         EXPECT_EQ(std::count(fout.begin(), fout.end(), '\n'), 1) << fout;
         EXPECT_NE(fout.find(g.pad), std::string::npos) << fout;
@@ -248,10 +253,7 @@ TEST_F(MuziekSpelerTest, ZonderVolleSoundfontSpelenAlleenDeDeuntjesVanDeKleine) 
     speler.Speel();
     EXPECT_EQ(speler.Toestand(), Speelt);
     speler.KiesBestand(map.Schrijf("drums.mid", DrumDeuntje));
-    ::testing::internal::CaptureStderr();
-    speler.Speel();
-    speler.Speel();
-    const std::string fout = ::testing::internal::GetCapturedStderr();
+    const std::string fout = TweeKeerGespeeld(speler);
     EXPECT_EQ(speler.Toestand(), Gestopt);
     EXPECT_EQ(std::count(fout.begin(), fout.end(), '\n'), 1) << fout;
     EXPECT_NE(fout.find("ontbreekt.sf2"), std::string::npos) << fout;
