@@ -102,7 +102,9 @@ bool GeluidsuitgangMogelijk(const Geluidsomgeving& omgeving) {
     for (const fs::path& bestand : alsa) {
         if (Bestaat(bestand)) return true;
     }
-    for (const char* map : {"/etc/alsa/conf.d", "/usr/etc/alsa/conf.d", "/var/lib/alsa/conf.d"}) {
+    // Also what packages put there (BlueALSA, for a Bluetooth headset without a sound card).
+    for (const char* map : {"/etc/alsa/conf.d", "/usr/etc/alsa/conf.d", "/var/lib/alsa/conf.d",
+                            "/usr/share/alsa/alsa.conf.d"}) {
         if (MapHeeft(Onder(wortel, map),
                      [](const std::string& naam) { return naam.ends_with(".conf"); })) {
             return true;

@@ -89,6 +89,7 @@ TEST_F(Uitgang, EenKaartEenServerOfEenAlsaInstelling) {
         {"etc/alsa/conf.d/20-bluealsa.conf", false},
         {"usr/etc/alsa/conf.d/50-net.conf", false},
         {"var/lib/alsa/conf.d/10-dmix.conf", false},
+        {"usr/share/alsa/alsa.conf.d/20-bluealsa.conf", false},
     };
     for (const auto& geval : gevallen) {
         fs::remove_all(wortel_ / "dev");
