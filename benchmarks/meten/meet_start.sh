@@ -7,11 +7,12 @@
 # and title change from X events, in ms from just before exec, and samples /proc at 5000 ms.
 # Phase A: a warm-up and RUNS rounds, a fresh Xvfb each, the programs one after the other in
 #   rotating order; here also the bare window maximised (BENCH_DIR/prijslab-kaal --gemaximaliseerd).
-# Phase B: RUNS rounds, both at once on an X server each; the name box is answered, then the CPU
+# Phase B: RUNS rounds of the program with a tune playing (SDL's dummy sound driver).
+# Phase C: RUNS rounds, both at once on an X server each; the name box is answered, then the CPU
 #   of each over IDLE_SECONDS (ticks, and on-CPU ns from schedstat).
 # With PRIJSLAB_VORIGE=DIR a second build of the program (an earlier version, say) runs in the
 # same rounds, so a change is measured under the same load.
-# Raw logs go to OUT_DIR/start and OUT_DIR/idle; samenvatting.py prints the table.
+# Raw logs go to OUT_DIR/start, OUT_DIR/muziek and OUT_DIR/idle; samenvatting.py prints the table.
 set -uo pipefail
 bin="$(realpath "$1")"; bench="$(realpath "$2")"; out="$3"
 runs="${4:-7}"; idle_s="${5:-30}"
@@ -63,6 +64,22 @@ for r in $(seq 0 "$runs"); do
   done
   stop_x
   echo "start-up round $r/$runs" >&2
+done
+
+# Phase B: the program alone with a sound device (SDL's dummy driver, which plays nothing but runs
+# the player as a card would), a fresh Xvfb each round; the start tune plays from the start-up
+# timer at 3000 ms, and /proc is sampled at 6000 ms.
+mkdir -p "$out/muziek"
+for r in $(seq 1 "$runs"); do
+  start_x "$base" || exit 1
+  export DISPLAY=":$base"
+  for p in "${progs[@]}"; do
+    [[ "$p" == kaal ]] && continue
+    SDL_AUDIODRIVER=dummy launch "$p" 6000 6050 "$out/muziek/r$r-$p.log"
+    sleep 0.3
+  done
+  stop_x
+  echo "tune round $r/$runs" >&2
 done
 
 ticks() { local s; s="$(cat "/proc/$1/stat" 2>/dev/null)" || { echo -1; return; }; s="${s##*) }"; set -- $s; echo $((${12} + ${13})); }

@@ -56,6 +56,13 @@ for path in glob.glob(f"{out}/start/r*-*.log"):
     rnd, prog = re.match(r"r(\d+)-(\w+)\.log", os.path.basename(path)).groups()
     if rnd != "0":  # round 0 warms up
         rounds.setdefault(int(rnd), {})[prog] = parse_start(path)
+# With a tune playing: the program's peak at 6 s, and whether the sound libraries were loaded.
+for path in glob.glob(f"{out}/muziek/r*-*.log"):
+    rnd, prog = re.match(r"r(\d+)-(\w+)\.log", os.path.basename(path)).groups()
+    r = parse_start(path)
+    if "hwm_mb" in r:
+        d = rounds.setdefault(int(rnd), {}).setdefault(prog, {})
+        d["tune_hwm_mb"], d["tune_libs"] = r["hwm_mb"], r["libs"]
 answered = []
 for path in glob.glob(f"{out}/idle/r*.txt"):
     rnd = int(re.search(r"r(\d+)\.txt", path)[1])
@@ -105,6 +112,8 @@ ROWS = [
     ("shared libraries at 5 s", "libs", 0, True, "", None),
     ("idle CPU on an exercise, % core", "idle_pct", 3, False, "<= 0.2", lambda m, q: m <= 0.2),
     ("VmHWM after idling, MB", "idle_hwm_mb", 1, True, "x1.5", lambda m, q: q <= 1.5),
+    ("VmHWM at 6 s, a tune playing, MB", "tune_hwm_mb", 1, False, "<= 45", lambda m, q: m <= 45),
+    ("shared libraries, a tune playing", "tune_libs", 0, False, "", None),
 ]
 n = len([r for r in rounds if rounds[r]])
 print(f"\nstart-up and idle, median (min-max) of {n} interleaved rounds, Xvfb 1280x800")
