@@ -33,11 +33,11 @@ for mid in "$uit"/*.mid; do
         echo "  met de kleine soundfont klinkt $naam anders" >&2
         fout=1
     fi
-    # The music player plays with 32 voices: a tune that needs more would lose notes.
-    fluidsynth -ni -q -r 44100 -o synth.polyphony=32 -F "$tmp/$naam.32.wav" "$tmp/klein.sf2" \
+    # The music player plays with 24 voices: a tune that needs more would lose notes.
+    fluidsynth -ni -q -r 44100 -o synth.polyphony=24 -F "$tmp/$naam.24.wav" "$tmp/klein.sf2" \
         "$mid" >/dev/null 2>&1
-    if ! cmp -s "$tmp/$naam.klein.wav" "$tmp/$naam.32.wav"; then
-        echo "  $naam heeft meer dan 32 stemmen tegelijk nodig" >&2
+    if ! cmp -s "$tmp/$naam.klein.wav" "$tmp/$naam.24.wav"; then
+        echo "  $naam heeft meer dan 24 stemmen tegelijk nodig" >&2
         fout=1
     fi
     lengte="$(soxi -D "$tmp/$naam.wav")"

@@ -115,9 +115,10 @@ struct MuziekSpeler::Binnen {
         fluid_settings_setnum(instellingen, "synth.sample-rate", frequentie);
         // Only the instruments that a tune selects are read from the soundfont.
         fluid_settings_setint(instellingen, "synth.dynamic-sample-loading", 1);
-        // General MIDI asks 24 voices of a player; the tunes never sound more than 32 at once
-        // (each renders to the same bytes as with 64), and a voice costs about 6 KB.
-        fluid_settings_setint(instellingen, "synth.polyphony", 32);
+        // The 24 voices that General MIDI asks of a player: each tune renders to the same bytes
+        // with them as with 256, and a voice costs about 12 KB (its state and its share of the
+        // event queue).
+        fluid_settings_setint(instellingen, "synth.polyphony", 24);
         fluid_settings_setint(instellingen, "synth.lock-memory", 0);
         fluid_settings_setint(instellingen, "synth.cpu-cores", 1);
         fluid_settings_setnum(instellingen, "synth.gain", 0.5);

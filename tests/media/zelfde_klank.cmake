@@ -1,12 +1,12 @@
 # A tune rendered by fluidsynth with the small soundfont must equal, byte for byte, its render
 # with the full soundfont that the small one is cut from; and so must its render at the music
-# player's polyphony (32 voices), so that no note of it is ever cut off.
+# player's polyphony (24 voices), so that no note of it is ever cut off.
 #   cmake -DFLUIDSYNTH=... -DGROOT=full.sf2 -DKLEIN=small.sf2 -DDEUNTJE=tune.mid -DWERK=dir
 #         -P zelfde_klank.cmake
 file(MAKE_DIRECTORY ${WERK})
 set(STEMMEN_GROOT 256)
 set(STEMMEN_KLEIN 256)
-set(STEMMEN_SPELER 32)
+set(STEMMEN_SPELER 24)
 set(SPELER ${KLEIN})
 foreach(font GROOT KLEIN SPELER)
     execute_process(
