@@ -1,0 +1,22 @@
+#pragma once
+// Exercise sets. A set is a plain folder: Data/prijslab.txt, the pictures its lines name (paths
+// relative to the folder) and optionally Geluid/*.mid tunes. A tune, the help text or a picture
+// that a teacher's set lacks comes from the shipped set.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace prijslab {
+
+// Reads an environment variable; nullptr when it is not set. Tests pass their own.
+using Omgeving = std::function<const char*(const char*)>;
+
+// Where a set is looked for without --map, in order: $XDG_DATA_HOME/prijslab (default
+// ~/.local/share/prijslab), then the prijslab folder of each entry of $XDG_DATA_DIRS (default
+// /usr/local/share:/usr/share).
+std::vector<std::string> SetMappen(const Omgeving& omgeving);
+
+// The set in use: the first of SetMappen that holds Data/prijslab.txt; empty when none does.
+std::string SetInGebruik(const Omgeving& omgeving);
+
+} // namespace prijslab
