@@ -420,19 +420,17 @@ void FrmPrijslab::ToonMelding(bool bonus) {
 }
 
 void FrmPrijslab::BepaalModus() {
-    // The exercise that ends the series announces no bonus exercise: none would come.
-    if (IsBonusMoment(reeks_.MaxScore, reeks_.Niveau) && reeks_.MaxScore != reeks_.Doelscore) {
+    const std::int16_t modus = VolgendeModus(reeks_);
+    if (modus == 2) {
         const Melding m = BonusMelding();
         forms::dialogs().messageBox(m.tekst, m.titel, forms::Icon(m.icoon));
-        reeks_.Modus = 2;
-    } else {
-        reeks_.Modus = 1;
     }
+    reeks_.Modus = modus;
 }
 
 void FrmPrijslab::ControleerEinde() {
     // The button that goes on takes the focus, so Enter presses it.
-    if (reeks_.MaxScore != reeks_.Doelscore) {
+    if (!ReeksKlaar(reeks_)) {
         button("cmdVolgende").setVisible(true);
         button("cmdVolgende").setEnabled(true);
         button("cmdVolgende").setFocus();

@@ -80,6 +80,42 @@ bool IsBonusMoment(std::int16_t maxScore, std::int16_t niveau) {
     return EenVan(maxScore, {8, 26, 44, 64, 82, 100, 120, 142, 164, 186});
 }
 
+std::int16_t VolgendeModus(const ReeksStatus& status) {
+    const bool bonus = IsBonusMoment(status.MaxScore, status.Niveau) && !ReeksKlaar(status);
+    return bonus ? 2 : 1;
+}
+
+bool ReeksKlaar(const ReeksStatus& status) {
+    return status.MaxScore == status.Doelscore;
+}
+
+std::vector<Reeksstap> Reeksverloop(int aantal, std::int16_t niveau, std::int16_t startregel,
+                                    const std::function<std::int16_t()>& nieuweStart) {
+    ReeksStatus status;
+    status.Niveau = niveau;
+    status.Doelscore = DoelscoreVoor(aantal, niveau);
+    status.Startregel = startregel;
+    status.Regel = startregel;
+    // Every box right: what is typed is what is expected.
+    const Antwoorden verwacht{"1", "2", "3", "4", "5"};
+    const std::array<std::string, 5> ingevuld{"1", "2", "3", "4", "5"};
+    std::vector<Reeksstap> stappen;
+    // Every Doelscore is reached by the 30th exercise; the bound is a guard.
+    while (stappen.size() < 30) {
+        stappen.push_back({status.Regel, status.Modus == 2});
+        Beoordeel(status, ingevuld, verwacht);
+        status.Modus = VolgendeModus(status);
+        if (ReeksKlaar(status)) break;
+        status.AantalJuist = 0;
+        status.Regel += 1;
+        if (status.Regel > kAantalRegels) {
+            status.Startregel = nieuweStart();
+            status.Regel = status.Startregel;
+        }
+    }
+    return stappen;
+}
+
 std::optional<std::string> EindeTelregel(int doelscore, std::int16_t niveau) {
     const int stap = niveau == 1 ? 1 : 2;
     if (doelscore == 30 * stap) return "Je hebt 10 oefeningen gemaakt.";

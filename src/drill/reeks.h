@@ -3,8 +3,10 @@
 // the end, and the texts of the messages that go with them.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "antwoorden.h"
 
@@ -35,6 +37,28 @@ std::int16_t VerhoogMaxBonus(std::int16_t maxScore, std::int16_t niveau);
 
 // Whether the exercise after this MaxScore is a bonus exercise.
 bool IsBonusMoment(std::int16_t maxScore, std::int16_t niveau);
+
+// The kind of the exercise after a check: 2 (bonus) at a bonus moment, else 1. The check that
+// ends the series announces no bonus exercise, since none would come.
+std::int16_t VolgendeModus(const ReeksStatus& status);
+
+// Whether the check just done ended the series.
+bool ReeksKlaar(const ReeksStatus& status);
+
+// One exercise of a series: the table line it is read from and whether it is a bonus exercise.
+struct Reeksstap {
+    std::int32_t regel = 1;
+    bool bonus = false;
+
+    friend bool operator==(const Reeksstap&, const Reeksstap&) = default;
+};
+
+// The exercises a pupil who answers every exercise right is asked, in order, for aantal (10, 20
+// or 30) exercises at the level from the start line: the check, the choice of the next kind and
+// the end test the main window runs, with "Volgende" moving one line on. A pass that passes line
+// 40 goes on at the line nieuweStart gives (the program draws it with TrekStartregel).
+std::vector<Reeksstap> Reeksverloop(int aantal, std::int16_t niveau, std::int16_t startregel,
+                                    const std::function<std::int16_t()>& nieuweStart);
 
 // "Je hebt 10 oefeningen gemaakt." and so on; nothing for a Doelscore the level does not know.
 std::optional<std::string> EindeTelregel(int doelscore, std::int16_t niveau);

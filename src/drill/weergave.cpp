@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "antwoorden.h"
+
 namespace prijslab {
 
 std::string MetKomma(std::string_view getal) {
@@ -10,6 +12,23 @@ std::string MetKomma(std::string_view getal) {
     // its comma key.
     std::replace(tekst.begin(), tekst.end(), '.', ',');
     return tekst;
+}
+
+std::vector<std::string> Vraagregels(const Oefening& oefening, std::int16_t niveau, bool bonus) {
+    std::vector<std::string> regels = {
+        oefening.Artikel() + " " + ZinWerkwoord(oefening.Artikel()) + " " +
+            MetKomma(GetoondePrijs(oefening, niveau)) + " €.",
+        "Je krijgt echter een kortingsbon van " + MetKomma(oefening.Kortingsbon()) + " %.",
+        "Welk is de nieuwe prijs ?",
+    };
+    if (bonus) {
+        regels.push_back("Er is een speciale aanbieding !");
+        regels.push_back("Als je " + MetKomma(oefening.Aantal()) +
+                         " stuks koopt, krijg je nog eens " + MetKomma(oefening.ExtraKorting()) +
+                         " % korting.");
+        regels.push_back("Welk is dan de nieuwe prijs ?");
+    }
+    return regels;
 }
 
 } // namespace prijslab

@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -179,4 +180,48 @@ TEST(MaxLengteVoor, ZevenOfLanger) {
     EXPECT_EQ(MaxLengteVoor("20"), 7);
     EXPECT_EQ(MaxLengteVoor("19,0125"), 7);
     EXPECT_EQ(MaxLengteVoor("107,7375"), 8);
+}
+
+TEST(Reeksverloop, ElkeDerdeEenBonusEnRegelNaRegel) {
+    const auto nooit = []() -> std::int16_t {
+        ADD_FAILURE() << "no new pass within line 40";
+        return 1;
+    };
+    for (std::int16_t niveau : {1, 2}) {
+        for (int aantal : {10, 20, 30}) {
+            SCOPED_TRACE("niveau " + std::to_string(niveau) + ", " + std::to_string(aantal));
+            const std::vector<Reeksstap> stappen = Reeksverloop(aantal, niveau, 3, nooit);
+            ASSERT_EQ(stappen.size(), std::size_t(aantal));
+            for (int i = 0; i < aantal; ++i) {
+                // Exercise 21 of a series of 20 is announced, but the series ends before it.
+                EXPECT_EQ(stappen[std::size_t(i)], (Reeksstap{3 + i, (i + 1) % 3 == 0}));
+            }
+        }
+    }
+}
+
+TEST(Reeksverloop, NaRegelVeertigEenNieuweDoorgang) {
+    int getrokken = 0;
+    const auto nieuw = [&getrokken]() -> std::int16_t {
+        ++getrokken;
+        return 7;
+    };
+    const std::vector<Reeksstap> stappen = Reeksverloop(30, 2, 38, nieuw);
+    ASSERT_EQ(stappen.size(), 30u);
+    EXPECT_EQ(getrokken, 1);
+    EXPECT_EQ(stappen[0], (Reeksstap{38, false}));
+    EXPECT_EQ(stappen[2], (Reeksstap{40, true}));
+    EXPECT_EQ(stappen[3], (Reeksstap{7, false}));
+    EXPECT_EQ(stappen[29], (Reeksstap{33, true}));
+}
+
+TEST(VolgendeModus, GeenBonusNaDeLaatsteOefening) {
+    ReeksStatus status;
+    status.Doelscore = 60;
+    status.MaxScore = 60; // a trigger value and the end of a series of 20
+    EXPECT_TRUE(ReeksKlaar(status));
+    EXPECT_EQ(VolgendeModus(status), 1);
+    status.Doelscore = 100;
+    EXPECT_FALSE(ReeksKlaar(status));
+    EXPECT_EQ(VolgendeModus(status), 2);
 }

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -27,4 +28,28 @@ TEST(MetKomma, ToontDeDecimalePuntAlsKomma) {
         SCOPED_TRACE("\"" + g.getal + "\"");
         EXPECT_EQ(MetKomma(g.getal), g.getoond);
     }
+}
+
+TEST(Vraagregels, ZoalsDeLeerlingDeVraagLeest) {
+    const Oefening oefening{
+        {"Beeld\\art_wijn.png", "3 Flessen rode wijn", "30", "26.50", "12.5", "2", "7.5"}};
+    const std::vector<std::string> normaal1 = {
+        "3 Flessen rode wijn kosten normaal 30 €.",
+        "Je krijgt echter een kortingsbon van 12,5 %.",
+        "Welk is de nieuwe prijs ?",
+    };
+    EXPECT_EQ(Vraagregels(oefening, 1, false), normaal1);
+
+    std::vector<std::string> bonus2 = normaal1;
+    bonus2[0] = "3 Flessen rode wijn kosten normaal 26,50 €.";
+    bonus2.insert(bonus2.end(), {"Er is een speciale aanbieding !",
+                                 "Als je 2 stuks koopt, krijg je nog eens 7,5 % korting.",
+                                 "Welk is dan de nieuwe prijs ?"});
+    EXPECT_EQ(Vraagregels(oefening, 2, true), bonus2);
+}
+
+TEST(Vraagregels, VeldenZoalsZeInDeTabelStaan) {
+    // Blanks around a number stay, as the window shows them; one article takes the singular verb.
+    const Oefening oefening{{"", "1 Fiets", " 400 ", "449.95", "20", "2", "5"}};
+    EXPECT_EQ(Vraagregels(oefening, 1, false).front(), "1 Fiets kost normaal  400  €.");
 }
