@@ -1,4 +1,5 @@
 // prijslab-tabel [--niveau 1|2] FILE
+// prijslab-tabel --werkblad FILE.pdf [--niveau 1|2] [--aantal 10|20|30] [--start N] FILE
 //
 // Checks an exercise table the way the program reads it, and prints for lines 1 to 40 the shown
 // price and the five expected answers. Problems go to stderr as FILE:LINE: message, warnings as
@@ -23,6 +24,7 @@
 #include "drill/oefening.h"
 #include "drill/tekstbestand.h"
 #include "tabel.h"
+#include "werkblad/werkblad.h"
 
 namespace fs = std::filesystem;
 using namespace prijslab;
@@ -31,6 +33,8 @@ namespace {
 
 constexpr std::string_view kGebruik =
     "Gebruik: prijslab-tabel [--niveau 1|2] BESTAND\n"
+    "         prijslab-tabel --werkblad BLAD.pdf [--niveau 1|2] [--aantal 10|20|30]\n"
+    "                        [--start REGEL] BESTAND\n"
     "\n"
     "Controleert een oefeningentabel (zoals Data/prijslab.txt) en toont voor de regels 1 tot 40\n"
     "het regelnummer, de prijs die het niveau toont en de vijf antwoorden die Prijslab verwacht\n"
@@ -39,8 +43,16 @@ constexpr std::string_view kGebruik =
     "\n"
     "Fouten in de tabel komen op de foutuitvoer als BESTAND:REGEL: melding, waarschuwingen\n"
     "als BESTAND:REGEL: waarschuwing: melding. Stuurtekens worden getoond als \\xNN.\n"
+    "\n"
+    "Met --werkblad komt er geen lijst maar een werkblad: een reeks van --aantal oefeningen\n"
+    "(zonder deze optie 10) zoals Prijslab ze vraagt, als PDF om af te drukken, met de\n"
+    "antwoorden op een blad erachter. --start kiest de eerste regel (1 tot 40); zonder --start\n"
+    "trekt het werkblad hem zoals het programma. Na regel 40 gaat het werkblad verder met\n"
+    "regel 1. Een tabel met fouten geeft geen werkblad.\n"
+    "\n"
     "Afsluitcode: 0 zonder fouten (waarschuwingen tellen niet), 1 met fouten, 2 als het\n"
-    "bestand niet gelezen kan worden of de opdracht niet klopt.\n";
+    "bestand niet gelezen of het werkblad niet geschreven kan worden of de opdracht niet\n"
+    "klopt.\n";
 
 constexpr std::size_t kZichtbaar = 7; // what an answer box shows without scrolling
 
@@ -176,7 +188,30 @@ std::optional<std::string> AfbeeldingProbleem(const std::string& veld, const std
 struct Opdracht {
     std::int16_t niveau = 1;
     std::string bestand;
+    std::optional<std::string> werkblad; // the PDF to make instead of the list
+    std::optional<int> aantal, start;
 };
+
+// The value of --naam VALUE or --naam=VALUE at argv[i] (i moves past it); nothing for another
+// argument, an empty text for a missing value.
+std::optional<std::string_view> Waarde(std::string_view naam, int argc, char** argv, int& i) {
+    const std::string_view arg = argv[i];
+    if (arg == naam) return ++i < argc ? std::string_view(argv[i]) : std::string_view();
+    if (arg.size() > naam.size() && arg.starts_with(naam) && arg[naam.size()] == '=')
+        return arg.substr(naam.size() + 1);
+    return std::nullopt;
+}
+
+std::optional<int> Geheel(std::string_view tekst, int van, int tot) {
+    int waarde = 0;
+    if (tekst.empty() || tekst.size() > 2) return std::nullopt;
+    for (char c : tekst) {
+        if (c < '0' || c > '9') return std::nullopt;
+        waarde = waarde * 10 + (c - '0');
+    }
+    if (waarde < van || waarde > tot) return std::nullopt;
+    return waarde;
+}
 
 // The command line, or nothing when it is wrong; --help is answered here.
 std::optional<Opdracht> LeesOpdracht(int argc, char** argv, bool& hulp) {
@@ -194,6 +229,19 @@ std::optional<Opdracht> LeesOpdracht(int argc, char** argv, bool& hulp) {
             niveau = argv[i];
         } else if (arg.starts_with("--niveau=")) {
             niveau = arg.substr(9);
+        } else if (const auto pdf = Waarde("--werkblad", argc, argv, i)) {
+            if (pdf->empty()) return std::nullopt;
+            opdracht.werkblad = std::string(*pdf);
+            continue;
+        } else if (const auto aantal = Waarde("--aantal", argc, argv, i)) {
+            opdracht.aantal = Geheel(*aantal, 10, 30);
+            if (opdracht.aantal != 10 && opdracht.aantal != 20 && opdracht.aantal != 30)
+                return std::nullopt;
+            continue;
+        } else if (const auto start = Waarde("--start", argc, argv, i)) {
+            opdracht.start = Geheel(*start, 1, kAantalRegels);
+            if (!opdracht.start) return std::nullopt;
+            continue;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return std::nullopt;
         } else {
@@ -206,6 +254,8 @@ std::optional<Opdracht> LeesOpdracht(int argc, char** argv, bool& hulp) {
         opdracht.niveau = niveau == "1" ? 1 : 2;
     }
     if (!bestandGezien) return std::nullopt;
+    // The count and the start line only mean something on a worksheet.
+    if (!opdracht.werkblad && (opdracht.aantal || opdracht.start)) return std::nullopt;
     return opdracht;
 }
 
@@ -339,6 +389,23 @@ int Controleer(const Opdracht& opdracht) {
     return controle.Problemen() ? 1 : 0;
 }
 
+// The worksheet of the table; the table's problems come as the check reports them.
+int Werkblad(const Opdracht& opdracht) {
+    const fs::path set =
+        fs::absolute(opdracht.bestand).lexically_normal().parent_path().parent_path();
+    const Werkbladkeuze keuze{opdracht.niveau, opdracht.aantal.value_or(10), opdracht.start,
+                              set.filename().string()};
+    try {
+        MaakWerkbladZonderScherm(opdracht.bestand, {set.string()}, keuze, *opdracht.werkblad);
+    } catch (const DataFout& fout) {
+        std::cerr << Zichtbaar(fout.bestand());
+        if (fout.regel() > 0) std::cerr << ':' << fout.regel();
+        std::cerr << ": " << Zichtbaar(fout.wat()) << '\n';
+        return fout.regel() > 0 ? 1 : 2;
+    }
+    return 0;
+}
+
 } // namespace
 
 int prijslab::TabelControle(int argc, char** argv) {
@@ -354,6 +421,7 @@ int prijslab::TabelControle(int argc, char** argv) {
     }
     // Every failure ends in exit status 2 with a Dutch message, never in an abort.
     try {
+        if (opdracht->werkblad) return Werkblad(*opdracht);
         return Controleer(*opdracht);
     } catch (const DataFout& fout) {
         std::cerr << Zichtbaar(fout.bestand()) << ": " << Zichtbaar(fout.wat()) << '\n';

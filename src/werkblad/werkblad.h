@@ -8,10 +8,10 @@
 namespace prijslab {
 
 struct Werkbladkeuze {
-    std::int16_t niveau = 1;     // 1 or 2
-    int aantal = 10;             // 10, 20 or 30 exercises
-    std::optional<int> start;    // the start line 1..40; drawn as the program draws it when empty
-    std::string titel;           // the set's name, shown in the title
+    std::int16_t niveau = 1;  // 1 or 2
+    int aantal = 10;          // 10, 20 or 30 exercises
+    std::optional<int> start; // the start line 1..40; drawn as the program draws it when empty
+    std::string titel;        // the set's name, shown in the title
 };
 
 // Writes the worksheet of the table at datapad (pictures looked for in afbeeldingMappen in turn)
@@ -20,5 +20,12 @@ struct Werkbladkeuze {
 // was. Needs a QGuiApplication (the offscreen platform will do).
 void MaakWerkblad(const std::string& datapad, const std::vector<std::string>& afbeeldingMappen,
                   const Werkbladkeuze& keuze, const std::string& pdfPad);
+
+// The same for a program without windows (prijslab-tabel): without a QGuiApplication it runs one
+// of its own for the while, on the offscreen platform unless QT_QPA_PLATFORM names another, so
+// no display is needed.
+void MaakWerkbladZonderScherm(const std::string& datapad,
+                              const std::vector<std::string>& afbeeldingMappen,
+                              const Werkbladkeuze& keuze, const std::string& pdfPad);
 
 } // namespace prijslab
