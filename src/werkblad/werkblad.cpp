@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <stdexcept>
 
@@ -118,6 +119,34 @@ std::string ZoekBeeld(const std::string& veld, const std::vector<std::string>& m
         if (std::filesystem::is_regular_file(pad, fout)) return pad;
     }
     return eerste;
+}
+
+// Why the sheet cannot be written at pdfPad, in Dutch. The error number of a failed open is a
+// guess at best after Qt's temporary file, so what can be seen is told first.
+std::string SchrijfReden(const std::string& pdfPad, int reden) {
+    namespace fs = std::filesystem;
+    std::error_code f;
+    const fs::path pad(pdfPad);
+    if (fs::is_directory(pad, f)) return "Er staat al een map met die naam.";
+    const fs::path map = pad.has_parent_path() ? pad.parent_path() : fs::path(".");
+    if (!fs::exists(map, f)) return "De map " + map.string() + " bestaat niet.";
+    if (!fs::is_directory(map, f)) return map.string() + " is geen map.";
+    switch (reden) {
+    case EACCES:
+    case EPERM:
+        return "Er mag daar niet geschreven worden (geen toegang).";
+    case EROFS:
+        return "Daar kan alleen gelezen worden.";
+    case ENOSPC:
+    case EDQUOT:
+        return "De schijf is vol.";
+    case 0:
+    case ENOENT:
+        break;
+    default:
+        return Foutreden(reden);
+    }
+    return "De map " + map.string() + " neemt geen nieuw bestand aan.";
 }
 
 std::int16_t TrekStart() {
@@ -437,10 +466,10 @@ void MaakWerkblad(const std::string& datapad, const std::vector<std::string>& af
 
     // Written beside the old file and put in its place only when whole.
     QSaveFile bestand(Q(pdfPad));
+    errno = 0;
     if (!bestand.open(QIODevice::WriteOnly)) {
         const int reden = errno;
-        throw DataFout("Het werkblad kan niet geschreven worden. " +
-                           (reden ? Foutreden(reden) : bestand.errorString().toStdString()),
+        throw DataFout("Het werkblad kan niet geschreven worden. " + SchrijfReden(pdfPad, reden),
                        pdfPad);
     }
     {
@@ -455,10 +484,10 @@ void MaakWerkblad(const std::string& datapad, const std::vector<std::string>& af
         if (!tekenaar.Begonnen()) throw DataFout("Het werkblad kan niet gemaakt worden.", pdfPad);
         tekenaar.Teken(bladen);
     }
+    errno = 0;
     if (!bestand.commit()) {
         const int reden = errno;
-        throw DataFout("Het werkblad kan niet geschreven worden. " +
-                           (reden ? Foutreden(reden) : bestand.errorString().toStdString()),
+        throw DataFout("Het werkblad kan niet geschreven worden. " + SchrijfReden(pdfPad, reden),
                        pdfPad);
     }
 }
@@ -472,6 +501,15 @@ void MaakWerkbladZonderScherm(const std::string& datapad,
     static char naam[] = "prijslab-tabel";
     static char* argv[] = {naam, nullptr};
     int argc = 1;
+    // Qt's notes about the session (no runtime folder on a server) are not for the teacher.
+    struct Stil {
+        QtMessageHandler vorige = qInstallMessageHandler(
+            [](QtMsgType soort, const QMessageLogContext&, const QString& tekst) {
+                if (soort == QtCriticalMsg || soort == QtFatalMsg)
+                    std::cerr << tekst.toStdString() << '\n';
+            });
+        ~Stil() { qInstallMessageHandler(vorige); }
+    } stil;
     QGuiApplication app(argc, argv);
     MaakWerkblad(datapad, afbeeldingMappen, keuze, pdfPad);
 }
