@@ -282,7 +282,8 @@ class Tekenaar {
         if (blad.stap.bonus) {
             painter_.setFont(Letter(9, true));
             painter_.setPen(QColor(170, 0, 0));
-            Tekst(xt, yy, wt, 6, Qt::AlignRight | Qt::AlignTop, "BONUS : EXTRA PUNTEN !");
+            // On the heading's line, so that a reader of the text finds it with the heading.
+            Tekst(xt, yy, wt, 6, Qt::AlignLeft | Qt::AlignTop, "BONUS : EXTRA PUNTEN !");
             painter_.setPen(Qt::black);
         }
         yy += 6;
