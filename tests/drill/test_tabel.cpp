@@ -29,11 +29,12 @@ std::vector<std::string> Regels(std::istream& in) {
     return regels;
 }
 
-Uitvoer Voer(const std::string& argumenten) {
+// omgeving: what `env` is given before the program, such as "-u DISPLAY".
+Uitvoer Voer(const std::string& argumenten, const std::string& omgeving = "") {
     TijdelijkeMap map("stderr");
     const std::string foutbestand = map.Pad() + "/stderr";
     const std::string opdracht =
-        std::string("'") + PRIJSLAB_TABEL + "' " + argumenten + " 2>'" + foutbestand + "'";
+        "env " + omgeving + " '" + PRIJSLAB_TABEL + "' " + argumenten + " 2>'" + foutbestand + "'";
     Uitvoer u;
     FILE* pijp = popen(opdracht.c_str(), "r");
     if (!pijp) return u;
@@ -281,4 +282,51 @@ TEST(Tabel, KorteOfLegeTabel) {
     EXPECT_EQ(u.fout, std::vector<std::string>{leeg + ":1: Het bestand heeft geen regel 1: het is "
                                                       "leeg. Er zijn er 40 nodig."});
     EXPECT_TRUE(u.uit.empty());
+}
+
+// A worksheet from the command line, on a machine without any display.
+TEST(Tabel, Werkblad) {
+    TijdelijkeMap map;
+    const std::string pdf = map.Pad() + "/blad.pdf";
+    const std::string zonderScherm = "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+    const Uitvoer goed = Voer("--werkblad " + Aanhalen(pdf) +
+                                  " --niveau 2 --aantal=20 --start 40 " + Aanhalen(kGoed),
+                              zonderScherm);
+    EXPECT_EQ(goed.code, 0);
+    EXPECT_TRUE(goed.fout.empty()) << goed.fout.front();
+    EXPECT_TRUE(goed.uit.empty());
+    std::ifstream blad(pdf, std::ios::binary);
+    std::string kop(5, ' ');
+    blad.read(kop.data(), 5);
+    EXPECT_EQ(kop, "%PDF-");
+
+    // A table the program would refuse: its problem, and no sheet.
+    const std::string geen = map.Pad() + "/geen.pdf";
+    const Uitvoer kapot = Voer("--werkblad " + Aanhalen(geen) + " " + Aanhalen(kFouten));
+    EXPECT_EQ(kapot.code, 1);
+    ASSERT_FALSE(kapot.fout.empty());
+    EXPECT_EQ(kapot.fout.front(),
+              kFouten + ":2: De regel heeft maar 6 velden; er zijn er 7 nodig, gescheiden door |.");
+    EXPECT_FALSE(std::filesystem::exists(geen));
+
+    const std::string weg = map.Pad() + "/weg/blad.pdf";
+    const Uitvoer onschrijfbaar = Voer("--werkblad " + Aanhalen(weg) + " " + Aanhalen(kGoed));
+    EXPECT_EQ(onschrijfbaar.code, 2);
+    EXPECT_EQ(onschrijfbaar.fout,
+              std::vector<std::string>{weg + ": Het werkblad kan niet geschreven worden. De map " +
+                                       map.Pad() + "/weg bestaat niet."});
+
+    const std::string w = "--werkblad " + Aanhalen(geen) + " ";
+    for (const std::string& verkeerd :
+         {w + "--aantal 15 " + Aanhalen(kGoed), w + "--start 0 " + Aanhalen(kGoed),
+          w + "--start 41 " + Aanhalen(kGoed), w + "--start=x " + Aanhalen(kGoed),
+          w + "--start " + Aanhalen(kGoed), "--werkblad= " + Aanhalen(kGoed),
+          "--start 5 " + Aanhalen(kGoed), "--aantal 20 " + Aanhalen(kGoed)}) {
+        SCOPED_TRACE(verkeerd);
+        const Uitvoer u = Voer(verkeerd);
+        EXPECT_EQ(u.code, 2);
+        ASSERT_FALSE(u.fout.empty());
+        EXPECT_EQ(u.fout.front(), "Gebruik: prijslab-tabel [--niveau 1|2] BESTAND");
+    }
+    EXPECT_FALSE(std::filesystem::exists(geen));
 }
