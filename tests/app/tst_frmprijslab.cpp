@@ -1,10 +1,14 @@
 // The main window driven through its controls and handlers, as a pupil and a teacher use it.
 #include "app/frmprijslab.h"
 #include "app/vensters.h"
+#include "drill/oefening.h"
+#include "drill/reeks.h"
 #include "drill/tekstbestand.h"
+#include "drill/weergave.h"
 #include "help/frmhelp.h"
 #include "venstertest.h"
 
+#include <algorithm>
 #include <memory>
 #include <QApplication>
 #include <QLineEdit>
@@ -13,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <sys/stat.h>
+#include <utility>
 
 using namespace prijslab;
 
@@ -211,6 +216,54 @@ class TestFrmPrijslab : public Hoofdvenstertest {
                  double(float(p.left()) + float(p.width()) + 120.0f));
         QCOMPARE(venster->label("lblZin6").left(),
                  double(float(4800) + float(venster->label("lblVraag4").width()) + 120.0f));
+    }
+
+    // The window asks the series the worksheet prints: the schedule's lines and bonus exercises,
+    // and the question lines the sheet has, piece by piece from left to right.
+    void seriesIsTheScheduleOfTheWorksheet() {
+        const float r = 0.6f; // start line 25, and 25 again after line 40
+        open(GewoneTabel(), r);
+        venster->imgInstellen_Click();
+        QTest::mouseClick(venster->option("optNiveau2").widget(), Qt::LeftButton);
+        QTest::mouseClick(venster->option("opt3").widget(), Qt::LeftButton);
+        klik("cmdInstellen");
+        const std::vector<Reeksstap> reeks = Reeksverloop(30, 2, venster->Reeks().Startregel, [r] {
+            return TrekStartregel([r] { return r; }, [] {});
+        });
+        QCOMPARE(reeks.front().regel, 25);
+        QCOMPARE(reeks[16].regel, 25); // after line 40
+
+        const char* zin[] = {"lblVraag1", "lblZin1", "lblVraag2", "lblZin2", "Label4",
+                             "lblVraag3", "lblZin3", "Label5(0)", "lblZin4", "lblZin5",
+                             "lblVraag4", "lblZin6", "lblVraag5", "lblZin7", "lblZin8"};
+        for (std::size_t i = 0; i < reeks.size(); ++i) {
+            const QByteArray waar = "oefening " + QByteArray::number(int(i + 1));
+            QVERIFY2(venster->Reeks().Regel == reeks[i].regel, waar);
+            QVERIFY2(vak(5).visible() == reeks[i].bonus, waar);
+            // The visible pieces, line by line from the top, each line from the left.
+            std::vector<const forms::Label*> stukken;
+            for (const char* naam : zin)
+                if (venster->label(naam).visible()) stukken.push_back(&venster->label(naam));
+            std::sort(stukken.begin(), stukken.end(), [](const auto* a, const auto* b) {
+                return std::pair(a->top(), a->left()) < std::pair(b->top(), b->left());
+            });
+            std::vector<std::string> regels;
+            for (std::size_t k = 0; k < stukken.size(); ++k) {
+                if (k == 0 || stukken[k]->top() != stukken[k - 1]->top())
+                    regels.emplace_back();
+                else
+                    regels.back() += " ";
+                regels.back() += stukken[k]->caption();
+            }
+            const Oefening oefening =
+                LeesOefening(map->pad() + "/Data/prijslab.txt", reeks[i].regel);
+            QVERIFY2(regels == Vraagregels(oefening, 2, reeks[i].bonus), waar);
+
+            beantwoordJuist();
+            klik("cmdControleer");
+            if (i + 1 < reeks.size()) klik("cmdVolgende");
+        }
+        QVERIFY(knop("cmdStarten").visible());
     }
 
     void afterLineFortyANewRandomStart() {
