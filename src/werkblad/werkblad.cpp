@@ -10,6 +10,7 @@
 #include <random>
 #include <stdexcept>
 
+#include <QByteArray>
 #include <QColor>
 #include <QDate>
 #include <QFont>
@@ -498,7 +499,14 @@ void MaakWerkbladZonderScherm(const std::string& datapad,
                               const Werkbladkeuze& keuze, const std::string& pdfPad) {
     if (QGuiApplication::instance()) return MaakWerkblad(datapad, afbeeldingMappen, keuze, pdfPad);
     // No display is needed for paper: a terminal over ssh or a school server will do.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A platform the teacher named is tried first; offscreen stays as the fallback, since
+    // a named one without its display would stop the program.
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty())
+        platform = "offscreen";
+    else if (!platform.contains("offscreen"))
+        platform += ";offscreen";
+    qputenv("QT_QPA_PLATFORM", platform);
     static char naam[] = "prijslab-tabel";
     static char* argv[] = {naam, nullptr};
     int argc = 1;

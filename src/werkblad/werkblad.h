@@ -22,8 +22,8 @@ void MaakWerkblad(const std::string& datapad, const std::vector<std::string>& af
                   const Werkbladkeuze& keuze, const std::string& pdfPad);
 
 // The same for a program without windows (prijslab-tabel): without a QGuiApplication it runs one
-// of its own for the while, on the offscreen platform unless QT_QPA_PLATFORM names another, so
-// no display is needed.
+// of its own for the while, on the offscreen platform (after the one QT_QPA_PLATFORM names, if it
+// names one), so no display is needed.
 void MaakWerkbladZonderScherm(const std::string& datapad,
                               const std::vector<std::string>& afbeeldingMappen,
                               const Werkbladkeuze& keuze, const std::string& pdfPad);

@@ -299,6 +299,11 @@ TEST(Tabel, Werkblad) {
     std::string kop(5, ' ');
     blad.read(kop.data(), 5);
     EXPECT_EQ(kop, "%PDF-");
+    // A platform named for windows, without its display, leaves the sheet to the fallback.
+    const Uitvoer xcb = Voer("--werkblad " + Aanhalen(pdf) + " " + Aanhalen(kGoed),
+                             "-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb");
+    EXPECT_EQ(xcb.code, 0);
+    EXPECT_TRUE(xcb.fout.empty()) << xcb.fout.front();
 
     // A table the program would refuse: its problem, and no sheet.
     const std::string geen = map.Pad() + "/geen.pdf";
