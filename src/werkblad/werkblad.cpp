@@ -290,6 +290,10 @@ class Tekenaar {
         yy += 6;
         painter_.setFont(Letter(11));
         for (const std::string& regel : blad.vraag) {
+            // A long article text is set smaller rather than cut or run out of its box.
+            const double nodig = QFontMetricsF(Letter(11), &schrijver_).horizontalAdvance(Q(regel));
+            const double past = Dots(wt);
+            painter_.setFont(Letter(nodig > past ? std::max(6.0, 11 * past / nodig) : 11));
             Tekst(xt, yy, wt, kVraagregel, Qt::AlignLeft | Qt::AlignVCenter, regel);
             yy += kVraagregel;
         }
@@ -480,7 +484,8 @@ void MaakWerkblad(const std::string& datapad, const std::vector<std::string>& af
         schrijver.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                             QMarginsF(kRand, kRand, kRand, kRand),
                                             QPageLayout::Millimeter));
-        schrijver.setTitle(Q("Werkblad Prijslab: " + (keuze.titel.empty() ? "" : keuze.titel)));
+        schrijver.setTitle(
+            Q(keuze.titel.empty() ? "Werkblad Prijslab" : "Werkblad Prijslab: " + keuze.titel));
         schrijver.setCreator(QStringLiteral("Prijslab"));
         Tekenaar tekenaar(schrijver, keuze, start);
         if (!tekenaar.Begonnen()) throw DataFout("Het werkblad kan niet gemaakt worden.", pdfPad);
