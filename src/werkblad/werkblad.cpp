@@ -27,10 +27,12 @@
 #include <QSaveFile>
 
 #include "bestand/bestand.h"
+#include "bestand/fout.h"
 #include "drill/antwoorden.h"
 #include "drill/oefening.h"
 #include "drill/reeks.h"
 #include "drill/weergave.h"
+#include "tabel/regels.h"
 
 namespace prijslab {
 
@@ -99,7 +101,7 @@ QImage LaadBeeld(const std::string& pad, long regel, const std::string& datapad)
         lezer.setScaledSize(grootte.scaled(doel, doel, Qt::KeepAspectRatio));
     QImage beeld = lezer.read();
     if (beeld.isNull())
-        throw DataFout("De afbeelding " + pad + " kan niet gelezen worden.", datapad, regel);
+        throw Fout("De afbeelding " + pad + " kan niet gelezen worden.", datapad, regel);
     if (beeld.width() > doel || beeld.height() > doel)
         beeld = beeld.scaled(doel, doel, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage vlak(beeld.size(), QImage::Format_RGB32);
@@ -108,18 +110,6 @@ QImage LaadBeeld(const std::string& pad, long regel, const std::string& datapad)
     p.drawImage(0, 0, beeld);
     p.end();
     return vlak;
-}
-
-// The first of the folders that holds the picture; the path in the first folder when none does.
-std::string ZoekBeeld(const std::string& veld, const std::vector<std::string>& mappen) {
-    std::string eerste;
-    for (const std::string& map : mappen) {
-        const std::string pad = AfbeeldingPad(veld, map);
-        if (eerste.empty()) eerste = pad;
-        std::error_code fout;
-        if (std::filesystem::is_regular_file(pad, fout)) return pad;
-    }
-    return eerste;
 }
 
 // Why the sheet cannot be written at pdfPad, in Dutch. The error number of a failed open is a
@@ -441,13 +431,15 @@ class Tekenaar {
 
 void MaakWerkblad(const std::string& datapad, const std::vector<std::string>& afbeeldingMappen,
                   const Werkbladkeuze& keuze, const std::string& pdfPad) {
-    if (keuze.niveau != 1 && keuze.niveau != 2) throw DataFout("Het niveau moet 1 of 2 zijn.", "");
+    if (keuze.niveau != 1 && keuze.niveau != 2) throw Fout("Het niveau moet 1 of 2 zijn.", "");
     if (keuze.aantal != 10 && keuze.aantal != 20 && keuze.aantal != 30)
-        throw DataFout("Het aantal oefeningen moet 10, 20 of 30 zijn.", "");
+        throw Fout("Het aantal oefeningen moet 10, 20 of 30 zijn.", "");
     if (keuze.start && (*keuze.start < 1 || *keuze.start > kAantalRegels))
-        throw DataFout("De startregel moet tussen 1 en 40 liggen.", "");
+        throw Fout("De startregel moet tussen 1 en 40 liggen.", "");
 
-    const std::vector<Oefening> tabel = LeesTabel(datapad);
+    // The program's own rules: what would stop a series stops the sheet, before any file.
+    const Tabeluitslag uitslag = ControleerTabel(datapad, afbeeldingMappen);
+    WeigerBijProbleem(uitslag, datapad);
     const std::int16_t start = keuze.start ? std::int16_t(*keuze.start) : TrekStart();
     // The program draws a new start line after line 40; the sheet goes on at line 1, a start the
     // program can draw too, so that no exercise comes twice on one sheet.
@@ -459,14 +451,15 @@ void MaakWerkblad(const std::string& datapad, const std::vector<std::string>& af
         Blad blad;
         blad.nummer = int(bladen.size()) + 1;
         blad.stap = stap;
-        blad.oefening = tabel.at(std::size_t(stap.regel - 1));
+        blad.oefening =
+            MaakOefening(uitslag.regels.at(std::size_t(stap.regel - 1)), datapad, stap.regel);
         const Oefening& o = blad.oefening;
         blad.antwoorden = BerekenAntwoorden(GetoondePrijs(o, keuze.niveau), o.Kortingsbon(),
                                             o.Aantal(), o.ExtraKorting());
         blad.vraag = Vraagregels(o, keuze.niveau, stap.bonus);
         if (!o.Afbeelding().empty())
             blad.beeld =
-                LaadBeeld(ZoekBeeld(o.Afbeelding(), afbeeldingMappen), stap.regel, datapad);
+                LaadBeeld(VindAfbeelding(o.Afbeelding(), afbeeldingMappen), stap.regel, datapad);
         bladen.push_back(std::move(blad));
     }
 
@@ -475,8 +468,8 @@ void MaakWerkblad(const std::string& datapad, const std::vector<std::string>& af
     errno = 0;
     if (!bestand.open(QIODevice::WriteOnly)) {
         const int reden = errno;
-        throw DataFout("Het werkblad kan niet geschreven worden. " + SchrijfReden(pdfPad, reden),
-                       pdfPad);
+        throw Fout("Het werkblad kan niet geschreven worden. " + SchrijfReden(pdfPad, reden),
+                   pdfPad);
     }
     {
         QPdfWriter schrijver(&bestand);
@@ -488,14 +481,14 @@ void MaakWerkblad(const std::string& datapad, const std::vector<std::string>& af
             Q(keuze.titel.empty() ? "Werkblad Prijslab" : "Werkblad Prijslab: " + keuze.titel));
         schrijver.setCreator(QStringLiteral("Prijslab"));
         Tekenaar tekenaar(schrijver, keuze, start);
-        if (!tekenaar.Begonnen()) throw DataFout("Het werkblad kan niet gemaakt worden.", pdfPad);
+        if (!tekenaar.Begonnen()) throw Fout("Het werkblad kan niet gemaakt worden.", pdfPad);
         tekenaar.Teken(bladen);
     }
     errno = 0;
     if (!bestand.commit()) {
         const int reden = errno;
-        throw DataFout("Het werkblad kan niet geschreven worden. " + SchrijfReden(pdfPad, reden),
-                       pdfPad);
+        throw Fout("Het werkblad kan niet geschreven worden. " + SchrijfReden(pdfPad, reden),
+                   pdfPad);
     }
 }
 

@@ -14,12 +14,12 @@
 #include <gtest/gtest.h>
 #include <QGuiApplication>
 
-#include "bestand/bestand.h"
 #include "drill/antwoorden.h"
 #include "drill/oefening.h"
 #include "drill/reeks.h"
 #include "drill/weergave.h"
 #include "tijdelijk.h"
+#include "verwachtfout.h"
 #include "werkblad/werkblad.h"
 
 using namespace prijslab;
@@ -84,7 +84,6 @@ TEST(Werkblad, DeReeksVanHetProgramma) {
         std::int16_t niveau;
         int aantal, start;
     };
-    const std::vector<Oefening> tabel = LeesTabel(kGoed);
     for (const Geval& g : {Geval{1, 10, 1}, Geval{2, 20, 7}, Geval{2, 30, 25}, Geval{1, 30, 40}}) {
         SCOPED_TRACE("niveau " + std::to_string(g.niveau) + ", " + std::to_string(g.aantal) +
                      " vanaf " + std::to_string(g.start));
@@ -115,7 +114,7 @@ TEST(Werkblad, DeReeksVanHetProgramma) {
 
         for (std::size_t i = 0; i < reeks.size(); ++i) {
             SCOPED_TRACE("oefening " + std::to_string(i + 1));
-            const Oefening& o = tabel[std::size_t(reeks[i].regel - 1)];
+            const Oefening o = LeesOefening(kGoed, reeks[i].regel);
             const std::vector<std::string> regels = Regels(blokken[i]);
             for (const std::string& vraag : Vraagregels(o, g.niveau, reeks[i].bonus))
                 EXPECT_NE(std::find(regels.begin(), regels.end(), vraag), regels.end()) << vraag;
@@ -139,7 +138,6 @@ TEST(Werkblad, Antwoordenblad) {
     const std::string& sleutel = paginas.back();
     ASSERT_NE(sleutel.find("Antwoorden: goed"), std::string::npos);
 
-    const std::vector<Oefening> tabel = LeesTabel(kGoed);
     const std::vector<Reeksstap> reeks = Reeksverloop(10, 2, start, [] { return std::int16_t(1); });
     std::vector<std::vector<std::string>> rijen;
     for (const std::string& regel : Regels(sleutel)) {
@@ -152,7 +150,7 @@ TEST(Werkblad, Antwoordenblad) {
     bool kommaGezien = false;
     for (std::size_t i = 0; i < reeks.size(); ++i) {
         SCOPED_TRACE("oefening " + std::to_string(i + 1));
-        const Oefening& o = tabel[std::size_t(reeks[i].regel - 1)];
+        const Oefening o = LeesOefening(kGoed, reeks[i].regel);
         const Antwoorden a =
             BerekenAntwoorden(GetoondePrijs(o, 2), o.Kortingsbon(), o.Aantal(), o.ExtraKorting());
         const std::vector<std::string>& w = rijen[i];
@@ -233,13 +231,11 @@ TEST(Werkblad, DertigOefeningenOpPapier) {
 TEST(Werkblad, KapotteTabelGeeftGeenBlad) {
     TijdelijkeMap map;
     const std::string pdf = map.Schrijf("blad.pdf", "het vorige blad");
-    try {
-        MaakWerkblad(kFouten, {PRIJSLAB_FIXTURES "/fouten"}, {1, 10, 1, "fouten"}, pdf);
-        ADD_FAILURE() << "no error";
-    } catch (const DataFout& fout) {
-        EXPECT_EQ(fout.bestand(), kFouten);
-        EXPECT_EQ(fout.regel(), 2);
-    }
+    EXPECT_TRUE(GeeftFout(
+        [&] {
+            MaakWerkblad(kFouten, {PRIJSLAB_FIXTURES "/fouten"}, {1, 10, 1, "fouten"}, pdf);
+        },
+        "De regel heeft maar 6 velden; er zijn er 7 nodig, gescheiden door |.", kFouten, 2));
     EXPECT_EQ(Lees(pdf), "het vorige blad");
     EXPECT_EQ(std::distance(fs::directory_iterator(map.Pad()), fs::directory_iterator()), 1);
 }
@@ -257,13 +253,11 @@ TEST(Werkblad, OnschrijfbaarPad) {
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.pdf);
-        try {
-            MaakWerkblad(kGoed, {kGoedeSet}, {1, 10, 1, "goed"}, g.pdf);
-            ADD_FAILURE() << "no error";
-        } catch (const DataFout& fout) {
-            EXPECT_EQ(fout.bestand(), g.pdf);
-            EXPECT_EQ(fout.wat(), "Het werkblad kan niet geschreven worden. " + g.reden);
-        }
+        EXPECT_TRUE(GeeftFout(
+            [&] {
+                MaakWerkblad(kGoed, {kGoedeSet}, {1, 10, 1, "goed"}, g.pdf);
+            },
+            "Het werkblad kan niet geschreven worden. " + g.reden, g.pdf));
     }
 }
 
