@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
@@ -401,8 +402,8 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         for (const char* k : {"cmdCijfer(1)", "cmdDecimaal", "cmdCijfer(0)"})
             klik(k);
         QCOMPARE(venster->label("lblDisplay").caption(), std::string(" 1,0"));
-        for (const char* k : {"cmdCijfer(5)", "cmdOperator(2)", "cmdCijfer(2)", "cmdCijfer(0)",
-                              "cmdUitkomst"})
+        for (const char* k :
+             {"cmdCijfer(5)", "cmdOperator(2)", "cmdCijfer(2)", "cmdCijfer(0)", "cmdUitkomst"})
             klik(k);
         QCOMPARE(venster->label("lblDisplay").caption(), std::string(" 21"));
         // What the label shows, its blank aside.
