@@ -31,4 +31,15 @@ std::vector<std::string> Vraagregels(const Oefening& oefening, std::int16_t nive
     return regels;
 }
 
+std::string Regels(std::initializer_list<std::string> regels) {
+    std::string tekst;
+    bool eerste = true;
+    for (const std::string& regel : regels) {
+        if (!eerste) tekst += "\r\n";
+        tekst += regel;
+        eerste = false;
+    }
+    return tekst;
+}
+
 } // namespace prijslab

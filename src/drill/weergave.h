@@ -3,6 +3,7 @@
 // decimal point (the exercise table, the calculator's texts); wherever one is shown to the pupil
 // its point is a decimal comma, the Dutch way.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +20,8 @@ std::string MetKomma(std::string_view getal);
 // puts its pieces apart: three lines, and three more for a bonus exercise. The fields stand as
 // the table has them, numbers with the decimal comma; the price is the level's.
 std::vector<std::string> Vraagregels(const Oefening& oefening, std::int16_t niveau, bool bonus);
+
+// The lines of a message as one text, joined by CR LF.
+std::string Regels(std::initializer_list<std::string> regels);
 
 } // namespace prijslab

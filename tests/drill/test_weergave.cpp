@@ -53,3 +53,9 @@ TEST(Vraagregels, VeldenZoalsZeInDeTabelStaan) {
     const Oefening oefening{{"", "1 Fiets", " 400 ", "449.95", "20", "2", "5"}};
     EXPECT_EQ(Vraagregels(oefening, 1, false).front(), "1 Fiets kost normaal  400  €.");
 }
+
+TEST(Regels, CrLfTussenDeRegelsNietErna) {
+    EXPECT_EQ(Regels({"a", "", "b"}), "a\r\n\r\nb");
+    EXPECT_EQ(Regels({""}), "");
+    EXPECT_EQ(Regels({"", "x"}), "\r\nx");
+}
