@@ -1,6 +1,6 @@
 // The presets of a MIDI file: never a crash, only presets a synthesizer can have, and bytes after
 // the tracks that the header promises change nothing.
-#include "media/midiklanken.h"
+#include "geluidsmodule/midiklanken.h"
 #include "orakel.h"
 
 #include <cstdint>
