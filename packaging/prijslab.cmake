@@ -112,6 +112,8 @@ Everything the pupil sees is in Dutch.
 The teacher chooses the level and the number of exercises, and can check an
 exercise table of their own with prijslab-tabel.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# scripts/pakket-check finds the .deb by the version of project(), which it reads here.
+file(CONFIGURE OUTPUT ${pakket_bouw}/versie CONTENT "${PROJECT_VERSION}\n")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -120,10 +122,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES ON)
 # lintian finds no errors and no warnings (the sound module lies one folder deeper than CPack's
-# test for libraries that need ldconfig). What it still notes, at the level of information:
-# - hardening-no-bindnow, hardening-no-fortify-functions: the build takes the project's own
-#   flags, not those of dpkg-buildflags (configure with CXXFLAGS and LDFLAGS from
-#   dpkg-buildflags to get them);
+# test for libraries that need ldconfig). Built with PRIJSLAB_DPKG_BUILDFLAGS (preset dev), the
+# binaries have Debian's hardening. What it still notes, at the level of information:
 # - binary-has-unneeded-section .comment: CPack strips with plain strip, which keeps the
 #   compiler's identification;
 # - package-contains-documentation-outside-usr-share-doc Data/prijslab.txt or Data/Help.txt:

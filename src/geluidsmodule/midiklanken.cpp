@@ -173,8 +173,7 @@ std::string DeuntjeTeGroot(std::string_view midi) {
     if (gebeurtenissen > MaxGebeurtenissen)
         return "het heeft meer dan " + std::to_string(MaxGebeurtenissen) + " gebeurtenissen";
     if (tegelijk > MaxNotenTegelijk)
-        return "het slaat meer dan " + std::to_string(MaxNotenTegelijk) +
-               " noten tegelijk aan";
+        return "het slaat meer dan " + std::to_string(MaxNotenTegelijk) + " noten tegelijk aan";
     return {};
 }
 

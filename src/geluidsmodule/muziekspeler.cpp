@@ -39,7 +39,8 @@ std::set<Klank> PresetsVan(fluid_sfont_t* sfont) {
 std::string KleineSoundfont() {
     // Without the program's folder there is no small font: every tune takes the full one.
     const std::string map = Programmamap();
-    return map.empty() ? std::string() : (std::filesystem::path(map) / KleineSoundfontBestand).string();
+    return map.empty() ? std::string()
+                       : (std::filesystem::path(map) / KleineSoundfontBestand).string();
 }
 
 // SDL_mixer's own MIDI path loads the whole soundfont at full polyphony for every tune (about
@@ -242,8 +243,7 @@ void MuziekSpeler::Speel() {
     }
     if (!midi.starts_with("MThd")) return b.Meld("het is geen MIDI-bestand");
     // FluidSynth gets nothing that could take the memory or the processor.
-    if (const std::string teGroot = DeuntjeTeGroot(midi); !teGroot.empty())
-        return b.Meld(teGroot);
+    if (const std::string teGroot = DeuntjeTeGroot(midi); !teGroot.empty()) return b.Meld(teGroot);
     const std::optional<std::set<Klank>> nodig = GebruikteKlanken(midi);
     if (!b.KiesSoundfont(&nodig))
         return b.Meld("de soundfont " + b.soundfont + " kan niet gelezen worden");

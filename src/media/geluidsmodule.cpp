@@ -32,8 +32,8 @@ const GeluidsModule* Laad() {
     if (!module) {
         const char* fout = dlerror();
         reden = fout ? fout : pad;
-    } else if (auto* ingang = reinterpret_cast<const GeluidsModule* (*)()>(
-                   dlsym(module, GeluidsModuleIngang));
+    } else if (auto* ingang =
+                   reinterpret_cast<const GeluidsModule* (*)()>(dlsym(module, GeluidsModuleIngang));
                !ingang) {
         reden = pad + " is geen geluidsmodule van Prijslab";
     } else if (tabel = ingang(); !tabel || tabel->versie != GeluidsModuleVersie) {

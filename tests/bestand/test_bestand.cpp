@@ -94,7 +94,8 @@ TEST(Programmamap, UitDeKoppelingOfOnbekend) {
         std::filesystem::create_symlink(doel, pad);
         return pad;
     };
-    EXPECT_EQ(ProgrammamapVan(koppeling("heel", "/usr/lib/prijslab/prijslab")), "/usr/lib/prijslab");
+    EXPECT_EQ(ProgrammamapVan(koppeling("heel", "/usr/lib/prijslab/prijslab")),
+              "/usr/lib/prijslab");
     EXPECT_EQ(ProgrammamapVan(koppeling("weg", "/opt/p/prijslab (deleted)")), "/opt/p");
     EXPECT_EQ(ProgrammamapVan(koppeling("relatief", "bin/prijslab")), "");
     EXPECT_EQ(ProgrammamapVan(koppeling("kaal", "prijslab")), "");

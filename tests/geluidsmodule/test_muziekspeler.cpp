@@ -134,8 +134,8 @@ TEST_F(MuziekSpelerTest, TeVeelVoorEenDeuntjeWordtGeweigerdEnHetVolgendeSpeelt) 
             spoor.append("\0\x3c\x64", 3);
         spoor.append("\0\xff\x2f\0", 4);
         const auto l = spoor.size();
-        return std::string("MThd\0\0\0\6\0\0\0\1\0\x60MTrk", 18) +
-               char(l >> 24) + char(l >> 16 & 0xFF) + char(l >> 8 & 0xFF) + char(l & 0xFF) + spoor;
+        return std::string("MThd\0\0\0\6\0\0\0\1\0\x60MTrk", 18) + char(l >> 24) +
+               char(l >> 16 & 0xFF) + char(l >> 8 & 0xFF) + char(l & 0xFF) + spoor;
     };
     struct Geval {
         const char* naam;

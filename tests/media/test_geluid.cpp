@@ -57,7 +57,6 @@ Geluidsfragment Bytes(std::string_view tekst) {
     return Geluidsfragment(tekst.begin(), tekst.end());
 }
 
-
 struct Laadgeval {
     const char* naam = "";
     std::optional<Geluidsfragment> goed = {}; // nullopt: no goed.wav
