@@ -5,7 +5,8 @@
 #   lib/prijslab/           the program and its sound module modules/libprijslab-geluid.so, with links
 #                           Data, Beeld and Geluid to share/prijslab/
 #   share/prijslab/         the exercise table, pictures and sounds
-#   share/applications, share/metainfo, share/icons/hicolor, share/man/man1, share/doc/prijslab
+#   share/applications, share/metainfo, share/icons/hicolor, share/man/man1, share/doc/prijslab,
+#   share/lintian/overrides
 
 set(PRIJSLAB_ONDERHOUDER
     "Prijslab-ontwikkelaars <maintainers@users.noreply.c-seed-68877423.example>")
@@ -91,6 +92,8 @@ install(FILES ${pakket_bouw}/prijslab.1.gz ${pakket_bouw}/prijslab-tabel.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${pakket_bouw}/changelog.gz ${pakket_bouw}/copyright
         DESTINATION ${PRIJSLAB_DOC_INSTALL_DIR})
+install(FILES ${pakket_bron}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME prijslab)
 
 # The .deb. Run-time dependencies come from the binaries (dpkg-shlibdeps), plus what the program
 # uses without linking it: the General MIDI soundfont for the tunes, and the Liberation fonts
