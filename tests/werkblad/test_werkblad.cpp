@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -124,6 +125,21 @@ TEST(Werkblad, DeReeksVanHetProgramma) {
             EXPECT_EQ(blokken[i].find("BONUS : EXTRA PUNTEN !") != std::string::npos, bonus);
         }
     }
+}
+
+// Without a start line the sheet draws one and names it, so that the sheet can be made again.
+TEST(Werkblad, GetrokkenStartregel) {
+    TijdelijkeMap map;
+    const std::string pdf = map.Pad() + "/blad.pdf";
+    MaakWerkblad(kGoed, {kGoedeSet}, {1, 10, std::nullopt, "goed"}, pdf);
+    const std::string eerste = Paginas(pdf, false).at(0);
+    const std::size_t p = eerste.find("vanaf regel ");
+    ASSERT_NE(p, std::string::npos);
+    const int start = std::stoi(eerste.substr(p + 12));
+    EXPECT_GE(start, 1);
+    EXPECT_LE(start, 40);
+    const std::string vraag = Vraagregels(LeesOefening(kGoed, start), 1, false).front();
+    EXPECT_NE(eerste.find("Oefening 1\n" + vraag + "\n"), std::string::npos) << vraag;
 }
 
 // The key page: a row for each exercise with its number (a star for a bonus exercise), its line
