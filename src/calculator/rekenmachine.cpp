@@ -105,6 +105,15 @@ void Rekenmachine::TypCijfer(std::string& getal, int cijfer) {
 void Rekenmachine::cmdDecimaal_Click() noexcept {
     // The point stays as typed until the next digit; the font is left alone. A second point, or
     // one on a number that takes no more digits, changes nothing.
+    // After a result the comma begins a new number, as a digit does: ", 5" is 0,5, not 5.
+    if (uitkomstGetoond_ == 1) {
+        totaal_.clear();
+        invoer_.clear();
+        bewerking_.clear();
+        operator_.clear();
+        uitkomstGetoond_ = 0;
+        vol_ = false;
+    }
     std::string& getal = bewerking_.empty() ? totaal_ : invoer_;
     if (vol_ || getal.find_first_of(".E") != std::string::npos) return;
     getal += '.';

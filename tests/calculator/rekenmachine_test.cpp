@@ -102,7 +102,6 @@ TEST(Rekenmachine, ToetsReeksen) {
         {"voorloopnullen verdwijnen", "007", {" 0", " 0", " 7"}},
         {"cijfer na uitkomst", "2+3=7", {" 2", " 2", " 3", " 5", " 7"}},
         {"operator na uitkomst", "2+3=x4=", {" 2", " 2", " 3", " 5", " 5", " 4", " 20"}},
-        {"punt na uitkomst", "2+3=,5", {" 2", " 2", " 3", " 5", " 5.", " 5"}},
         {"operator voor een cijfer", "+5=", {"", " 5", " 5"}},
         {"is voor een cijfer", "=", {""}},
         {"is na een operator rekent met nul", "5x=", {" 5", " 5", " 0"}},
@@ -141,6 +140,10 @@ TEST(Rekenmachine, ToetsReeksen) {
          "2+3=W,5x2=",
          {" 2", " 2", " 3", " 5", "0", "0.", " 0.5", " 0.5", " 2", " 1"}},
         {"reset na uitkomst", "2+3=R,5", {" 2", " 2", " 3", " 5", "0", "0.", " 0.5"}},
+        // Een komma na een uitkomst begint ook een nieuw getal.
+        {"komma na uitkomst",
+         "2+3=,5x2=",
+         {" 2", " 2", " 3", " 5", "0.", " 0.5", " 0.5", " 2", " 1"}},
         // Een 0 voor de komma in de display; de uitkomst zelf blijft zoals ze geschreven wordt.
         {"een kwart", "1:4=", {" 1", " 1", " 4", " 0.25"}},
         {"twee derde", "2:3=", {" 2", " 2", " 3", " 0.666666666666667"}, {24, 24, 24, 18}},
