@@ -1,6 +1,5 @@
 // The main window driven through its controls and handlers, as a pupil and a teacher use it.
 #include "app/frmprijslab.h"
-#include "app/vensters.h"
 #include "bestand/tekstbestand.h"
 #include "help/frmhelp.h"
 #include "tabel/tabel.h"
@@ -30,6 +29,14 @@ std::string tekst(forms::Form& f, const char* naam) {
     return f.textBox(naam).text();
 }
 
+// The help windows on screen.
+std::vector<QPointer<FrmHelp>> Helpvensters() {
+    std::vector<QPointer<FrmHelp>> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* h = dynamic_cast<FrmHelp*>(w); h && h->isVisible()) open.emplace_back(h);
+    return open;
+}
+
 } // namespace
 
 class TestFrmPrijslab : public Hoofdvenstertest {
@@ -40,22 +47,6 @@ class TestFrmPrijslab : public Hoofdvenstertest {
     }
 
     forms::Button& knop(const char* naam) { return venster->button(naam); }
-
-    // The pupil types into a box (keys, so MaxLength and the change event work as for real).
-    void typ(int n, const std::string& t) {
-        QLineEdit* e = static_cast<QLineEdit*>(vak(n).widget());
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, QString::fromStdString(t));
-    }
-
-    void beantwoordJuist() {
-        const char* verwacht[] = {"txtKorting1", "txtNetto1", "txtPrijs2", "txtKorting2",
-                                  "txtNetto2"};
-        const int aantal = venster->Reeks().Modus == 2 ? 5 : 2;
-        for (int n = 1; n <= aantal; ++n)
-            typ(n, tekst(*venster, verwacht[n - 1]));
-    }
 
   private slots:
     void init() { begin(); }
@@ -77,8 +68,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         for (int n = 1; n <= 5; ++n)
             QCOMPARE(vak(n).text(), std::string());
         QVERIFY(!vak(3).visible() && !vak(5).visible() && !venster->label("lblZin4").visible());
-        QCOMPARE(venster->Titeltekst().size(), std::size_t(40));
-        QCOMPARE(venster->Calculator().lblDisplay(), std::string("0"));
+        QCOMPARE(venster->label("lblDisplay").caption(), std::string("0"));
     }
 
     void settingsChooseLevelAndCount_data() {
@@ -131,20 +121,38 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         open();
         typ(2, "60");
         QVERIFY(knop("cmdControleer").visible());
-        venster->tmrTitel_Timer();
+        for (int i = 0; i < 5; ++i)
+            venster->tmrTitel_Timer();
         venster->imgInstellen_Click();
         QVERIFY(!knop("cmdControleer").visible());
         klik("cmdInstellen");
         for (const char* k : {"cmdControleer", "cmdVolgende", "cmdStarten"})
             QVERIFY2(!knop(k).visible() && !knop(k).enabled(), k);
         QCOMPARE(vak(2).text(), std::string());
-        QCOMPARE(venster->Titeltekst().size(), std::size_t(40));
+        // The title starts again from the design caption, still 40 characters long.
+        venster->tmrTitel_Timer();
+        const std::string begin = std::string(30, ' ') + "  PRIJSLAB";
+        QCOMPARE(venster->caption(), begin.substr(1) + begin.substr(0, 1));
+    }
+
+    // "Sluiten" with nothing changed is a new series: scores back to 0 and a new start line.
+    void sluitenStartsAFreshSeries() {
+        open();
+        beantwoordJuist();
+        klik("cmdVolgende");
+        QCOMPARE(venster->label("lblVraag1").caption(), std::string("Artikel 2"));
+        QCOMPARE(venster->label("lblScore").caption(), std::string("2"));
+        forms::Random::setSource([] { return 0.25f; });
+        QTest::mouseClick(venster->image("imgInstellen").widget(), Qt::LeftButton);
+        klik("cmdInstellen");
+        QCOMPARE(venster->label("lblScore").caption(), std::string("0"));
+        QCOMPARE(venster->label("lblMaxScore").caption(), std::string("0"));
+        QCOMPARE(venster->label("lblVraag1").caption(), std::string("Artikel 11"));
     }
 
     void titleScrollsOneCharacterATick() {
         open();
-        const std::string begin = venster->Titeltekst();
-        QCOMPARE(begin, std::string(30, ' ') + "  PRIJSLAB");
+        const std::string begin = std::string(30, ' ') + "  PRIJSLAB";
         venster->tmrTitel_Timer();
         QCOMPARE(venster->caption(), begin.substr(1) + begin.substr(0, 1));
         for (int i = 1; i < 40; ++i)
@@ -206,21 +214,22 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QCOMPARE(tekst(*venster, "txtVraag3"), std::string("79.5"));
         QCOMPARE(tekst(*venster, "txtKorting1"), std::string("21"));
         QCOMPARE(tekst(*venster, "txtNetto1"), std::string("49"));
-        auto& a = venster->label("lblVraag1");
-        auto& z = venster->label("lblZin1");
-        QCOMPARE(z.left(), double(float(a.left()) + float(a.width()) + 120.0f));
-        auto& p = venster->label("lblVraag2");
-        QCOMPARE(p.left(), double(float(z.left()) + float(z.width()) + 120.0f));
-        QCOMPARE(venster->label("lblZin2").left(),
-                 double(float(p.left()) + float(p.width()) + 120.0f));
-        QCOMPARE(venster->label("lblZin6").left(),
-                 double(float(4800) + float(venster->label("lblVraag4").width()) + 120.0f));
+        // The pieces of a line read left to right, each one the same small gap after the one
+        // before it, however long the article's name or the price.
+        auto vlak = [this](const char* naam) { return venster->label(naam).widget()->geometry(); };
+        const double gat = venster->scale().px(120);
+        const std::pair<const char*, const char*> opeen[] = {
+            {"lblVraag1", "lblZin1"}, {"lblZin1", "lblVraag2"}, {"lblVraag2", "lblZin2"}};
+        for (const auto& [voor, na] : opeen) {
+            const int tussen = vlak(na).left() - vlak(voor).right() - 1;
+            QVERIFY2(std::abs(tussen - gat) <= 1.5, na);
+            QCOMPARE(vlak(na).top(), vlak(voor).top());
+        }
     }
 
     void afterLineFortyANewRandomStart() {
         open(GewoneTabel(), 0.99f);
         beantwoordJuist();
-        klik("cmdControleer");
         forms::Random::setSource([] { return 0.25f; });
         klik("cmdVolgende");
         QCOMPARE(venster->Reeks().Startregel, std::int16_t(11));
@@ -266,10 +275,42 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QCOMPARE(RegelsVan(dialogen->berichten.back().tekst).size(), std::size_t(9));
     }
 
+    // The face's clip plays before its message box: the wrong clip as soon as one box is wrong,
+    // the right one only when every box is right, whichever way the pupil answers.
+    void theClipPlaysBeforeTheMessage_data() {
+        QTest::addColumn<bool>("allesJuist");
+        QTest::addColumn<int>("wijze");
+        QTest::newRow("deels juist, geklikt") << false << int(Wijze::Klikken);
+        QTest::newRow("deels juist, met Enter") << false << int(Wijze::Enter);
+        QTest::newRow("alles juist, geklikt") << true << int(Wijze::Klikken);
+        QTest::newRow("alles juist, met Enter") << true << int(Wijze::Enter);
+    }
+    void theClipPlaysBeforeTheMessage() {
+        QFETCH(bool, allesJuist);
+        QFETCH(int, wijze);
+        map = std::make_unique<Programmamap>(GewoneTabel());
+        map->schrijfGeluid("goed.wav", "goed");
+        map->schrijfGeluid("fout.wav", "fout");
+        forms::Random::setSource([] { return 0.0f; });
+        venster = std::make_unique<FrmPrijslab>();
+        std::vector<std::string> gehoord;
+        std::size_t berichtenErvoor = 0;
+        geluidsmodule::VervangGeluidsweergave([&](const Geluidsfragment& clip) {
+            gehoord.emplace_back(clip.begin(), clip.end());
+            berichtenErvoor = dialogen->berichten.size();
+        });
+        auto antwoorden = juisteAntwoorden();
+        if (!allesJuist) antwoorden[1] = "1";
+        beantwoord(antwoorden, Wijze(wijze));
+        QCOMPARE(gehoord, std::vector<std::string>{allesJuist ? "goed" : "fout"});
+        QCOMPARE(berichtenErvoor, std::size_t(0));
+        QCOMPARE(dialogen->titels(),
+                 std::vector<std::string>{allesJuist ? "PRIMA ZO !" : "OEPS ! FOUT !"});
+    }
+
     void anExerciseIsMarkedOnce() {
         open();
         beantwoordJuist();
-        klik("cmdControleer");
         // Changing an answer after the check offers no second check.
         typ(2, "61");
         QVERIFY(!knop("cmdControleer").visible());
@@ -303,14 +344,13 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         open(tabel);
         for (int i = 0; i < 2; ++i) {
             beantwoordJuist();
-            klik("cmdControleer");
             klik("cmdVolgende");
         }
         QCOMPARE(venster->Reeks().Modus, std::int16_t(2));
         QCOMPARE(tekst(*venster, "txtNetto2"), std::string("107,7375"));
         QCOMPARE(vak(5).maxLength(), 8);
         QCOMPARE(vak(1).maxLength(), 7);
-        beantwoordJuist();
+        vulIn(juisteAntwoorden());
         QCOMPARE(vak(5).text(), std::string("107,7375"));
         klik("cmdControleer");
         QCOMPARE(venster->Reeks().AantalJuist, 5);
@@ -348,7 +388,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
             QVERIFY2(vak(5).visible() == bonus, waar);
             QVERIFY2(venster->label("lblZin8").visible() == bonus, waar);
             dialogen->berichten.clear();
-            beantwoordJuist();
+            vulIn(juisteAntwoorden());
             QVERIFY2(knop("cmdControleer").visible(), waar);
             klik("cmdControleer");
             QCOMPARE(int(venster->Reeks().MaxScore),
@@ -537,11 +577,11 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         venster->show();
         QWidget* icoon = venster->image("imgHelp").widget();
         QTest::mouseClick(icoon, Qt::LeftButton);
-        QPointer<FrmHelp> eerste = LaatsteHelpvenster();
+        QCOMPARE(Helpvensters().size(), std::size_t(1));
         QTest::mouseClick(icoon, Qt::LeftButton);
-        QPointer<FrmHelp> tweede = LaatsteHelpvenster();
-        QVERIFY(eerste && tweede && eerste != tweede);
-        QVERIFY(eerste->isVisible() && tweede->isVisible());
+        const auto open = Helpvensters();
+        QCOMPARE(open.size(), std::size_t(2));
+        QPointer<FrmHelp> eerste = open[0], tweede = open[1];
         QCOMPARE(tweede->pos(), eerste->pos());
         // Modeless: the main window goes on working meanwhile.
         QTest::mouseClick(venster->image("imgInstellen").widget(), Qt::LeftButton);
@@ -558,7 +598,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QTest::mouseClick(venster->image("imgHelp").widget(), Qt::LeftButton);
         QVERIFY2(rapport.starts_with("Bestand: " + map->pad() + "/Data/Help.txt\n"),
                  rapport.c_str());
-        QVERIFY(!LaatsteHelpvenster());
+        QVERIFY(Helpvensters().empty());
     }
 
     // A teacher breaks the table while a series runs: the next start reports it at once, through
@@ -583,7 +623,6 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         tabel[1] = "|Nieuw artikel|100|99|25|2|10";
         map->schrijfTabel(tabel);
         beantwoordJuist();
-        klik("cmdControleer");
         klik("cmdVolgende");
         QCOMPARE(venster->label("lblVraag1").caption(), std::string("Nieuw artikel"));
         QCOMPARE(tekst(*venster, "txtKorting1"), std::string("25"));

@@ -51,13 +51,6 @@ class TestScherm : public Hoofdvenstertest {
         QTest::mouseClick(venster->option("optNiveau2").widget(), Qt::LeftButton);
         klik("cmdInstellen");
     }
-    void beantwoordJuist() {
-        const char* verwacht[] = {"txtKorting1", "txtNetto1", "txtPrijs2", "txtKorting2",
-                                  "txtNetto2"};
-        for (int n = 1; n <= (venster->Reeks().Modus == 2 ? 5 : 2); ++n)
-            vak(n).setText(venster->textBox(verwacht[n - 1]).text());
-        venster->cmdControleer_Click();
-    }
     // On to the bonus exercise, the third, with every right answer.
     void naarDeBonusoefening() {
         for (int i = 0; i < 2; ++i) {
@@ -193,9 +186,7 @@ class TestScherm : public Hoofdvenstertest {
         QCOMPARE(venster->label("lblVraag5").caption(), std::string("2,5"));
         QCOMPARE(venster->textBox("txtVraag6").text(), std::string("2.5"));
         // The answers are computed from the kept texts, and typed with a comma they are right.
-        vak(1).setText("15,9");
-        vak(2).setText("63,6");
-        venster->cmdControleer_Click();
+        beantwoord({"15,9", "63,6"});
         QCOMPARE(dialogen->berichten.back().titel, std::string("PRIMA ZO !"));
         QCOMPARE(RegelsVan(dialogen->berichten.back().tekst)[3],
                  std::string("20 % van 79,50 € is 15,9 €"));
