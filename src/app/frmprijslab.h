@@ -42,8 +42,6 @@ class FrmPrijslab : public forms::Form {
     void cmdControleer_Click();
     void cmdVolgende_Click();
 
-    ReeksStatus& Reeks() { return reeks_; }
-
     // Message boxes leave the question and the answer boxes in sight.
     std::vector<QRect> dialogKeepClear() const override;
 

@@ -54,10 +54,9 @@ class TestFrmPrijslab : public Hoofdvenstertest {
 
     void initialisationSetsTheDesignChoices() {
         open();
-        QCOMPARE(venster->Reeks().Niveau, std::int16_t(1));
-        QCOMPARE(venster->Reeks().Doelscore, 30);
-        QCOMPARE(venster->Reeks().MaxScore, std::int16_t(0));
-        QCOMPARE(venster->Reeks().Modus, std::int16_t(1));
+        // Easy, ten exercises: the level-1 price of line 1.
+        QVERIFY(venster->option("optNiveau1").value() && venster->option("opt1").value());
+        QCOMPARE(venster->label("lblVraag2").caption(), std::string("80"));
         QCOMPARE(venster->label("lblScore").caption(), std::string("0"));
         QCOMPARE(venster->label("lblMaxScore").caption(), std::string("0"));
         for (const char* k : {"cmdControleer", "cmdVolgende", "cmdStarten"}) {
@@ -71,50 +70,33 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QCOMPARE(venster->label("lblDisplay").caption(), std::string("0"));
     }
 
+    // The options chosen stay chosen, and the new series shows the level's price. How many
+    // exercises a series then has, wholeSeries plays out.
     void settingsChooseLevelAndCount_data() {
         QTest::addColumn<QString>("niveau");
         QTest::addColumn<QString>("aantal");
-        QTest::addColumn<int>("doelscore");
-        QTest::newRow("gemakkelijk 10") << "optNiveau1"
-                                        << "opt1" << 30;
-        QTest::newRow("gemakkelijk 20") << "optNiveau1"
-                                        << "opt2" << 60;
-        QTest::newRow("gemakkelijk 30") << "optNiveau1"
-                                        << "opt3" << 100;
-        QTest::newRow("moeilijk 10") << "optNiveau2"
-                                     << "opt1" << 60;
-        QTest::newRow("moeilijk 20") << "optNiveau2"
-                                     << "opt2" << 120;
-        QTest::newRow("moeilijk 30") << "optNiveau2"
-                                     << "opt3" << 200;
+        QTest::addColumn<QString>("prijs");
+        for (const char* aantal : {"opt1", "opt2", "opt3"}) {
+            QTest::addRow("gemakkelijk, %s", aantal) << "optNiveau1" << aantal << "80";
+            QTest::addRow("moeilijk, %s", aantal) << "optNiveau2" << aantal << "79";
+        }
     }
     void settingsChooseLevelAndCount() {
         QFETCH(QString, niveau);
         QFETCH(QString, aantal);
-        QFETCH(int, doelscore);
+        QFETCH(QString, prijs);
         open();
-        venster->imgInstellen_Click();
+        QTest::mouseClick(venster->image("imgInstellen").widget(), Qt::LeftButton);
         QVERIFY(venster->frame("fraInstellen").visible());
         QTest::mouseClick(venster->option(niveau.toStdString()).widget(), Qt::LeftButton);
         QTest::mouseClick(venster->option(aantal.toStdString()).widget(), Qt::LeftButton);
+        // The price on screen stays until "Sluiten" loads an exercise.
+        QCOMPARE(venster->label("lblVraag2").caption(), std::string("80"));
         klik("cmdInstellen");
         QVERIFY(!venster->frame("fraInstellen").visible());
-        QCOMPARE(venster->Reeks().Doelscore, doelscore);
-        QCOMPARE(int(venster->Reeks().Niveau), niveau == "optNiveau1" ? 1 : 2);
-    }
-
-    void optionsTakeEffectBeforeSluiten() {
-        open();
-        venster->imgInstellen_Click();
-        QTest::mouseClick(venster->option("optNiveau2").widget(), Qt::LeftButton);
-        QCOMPARE(venster->Reeks().Niveau, std::int16_t(2));
-        // The price on screen stays that of level 1 until the next exercise is loaded.
-        QCOMPARE(venster->label("lblVraag2").caption(), std::string("80"));
-        QTest::mouseClick(venster->option("opt3").widget(), Qt::LeftButton);
-        QCOMPARE(venster->Reeks().Doelscore, 100);
-        klik("cmdInstellen");
-        QCOMPARE(venster->Reeks().Doelscore, 200);
-        QCOMPARE(venster->label("lblVraag2").caption(), std::string("79"));
+        QVERIFY(venster->option(niveau.toStdString()).value());
+        QVERIFY(venster->option(aantal.toStdString()).value());
+        QCOMPARE(venster->label("lblVraag2").caption(), prijs.toStdString());
     }
 
     void restartHidesTheButtonsAndKeepsTheTitleLength() {
@@ -206,7 +188,6 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         auto tabel = GewoneTabel();
         tabel[39] = "|2 Overhemden| 70 |79.5|30|2|25";
         open(tabel, 0.99f);
-        QCOMPARE(venster->Reeks().Regel, 40);
         QCOMPARE(venster->label("lblVraag1").caption(), std::string("2 Overhemden"));
         QCOMPARE(venster->label("lblZin1").caption(), std::string("kosten normaal"));
         QCOMPARE(venster->label("lblVraag2").caption(), std::string(" 70 "));
@@ -232,8 +213,6 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         beantwoordJuist();
         forms::Random::setSource([] { return 0.25f; });
         klik("cmdVolgende");
-        QCOMPARE(venster->Reeks().Startregel, std::int16_t(11));
-        QCOMPARE(venster->Reeks().Regel, 11);
         QCOMPARE(venster->label("lblVraag1").caption(), std::string("Artikel 11"));
     }
 
@@ -266,8 +245,8 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         typ(1, "19.75"); // a point is not the comma the answer needs
         typ(2, "59,25");
         klik("cmdControleer");
-        QCOMPARE(venster->Reeks().Score, 2);
-        QCOMPARE(venster->Reeks().MaxScore, std::int16_t(4));
+        QCOMPARE(venster->label("lblScore").caption(), std::string("2"));
+        QCOMPARE(venster->label("lblMaxScore").caption(), std::string("4"));
         QCOMPARE(venster->image("imgControle").picture().cacheKey(),
                  venster->image("imgFout").picture().cacheKey());
         QCOMPARE(dialogen->berichten.back().titel, std::string("OEPS ! FOUT !"));
@@ -315,8 +294,8 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         typ(2, "61");
         QVERIFY(!knop("cmdControleer").visible());
         venster->cmdControleer_Click();
-        QCOMPARE(venster->Reeks().MaxScore, std::int16_t(2));
-        QCOMPARE(venster->Reeks().Score, 2);
+        QCOMPARE(venster->label("lblScore").caption(), std::string("2"));
+        QCOMPARE(venster->label("lblMaxScore").caption(), std::string("2"));
         QCOMPARE(dialogen->berichten.size(), std::size_t(1));
         // The program emptying the boxes for the next exercise offers no check either.
         klik("cmdVolgende");
@@ -346,14 +325,13 @@ class TestFrmPrijslab : public Hoofdvenstertest {
             beantwoordJuist();
             klik("cmdVolgende");
         }
-        QCOMPARE(venster->Reeks().Modus, std::int16_t(2));
+        QVERIFY(vak(5).visible());
         QCOMPARE(tekst(*venster, "txtNetto2"), std::string("107,7375"));
         QCOMPARE(vak(5).maxLength(), 8);
         QCOMPARE(vak(1).maxLength(), 7);
         vulIn(juisteAntwoorden());
         QCOMPARE(vak(5).text(), std::string("107,7375"));
         klik("cmdControleer");
-        QCOMPARE(venster->Reeks().AantalJuist, 5);
         QCOMPARE(dialogen->berichten.back().titel, std::string("PRIMA ZO !"));
     }
 
@@ -379,7 +357,6 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         for (int oefening = 1; oefening <= aantal; ++oefening) {
             const QByteArray waar = "oefening " + QByteArray::number(oefening);
             // The series starts at line 1 and "Volgende" loads the next line each time.
-            QCOMPARE(venster->Reeks().Regel, oefening);
             QCOMPARE(venster->label("lblVraag1").caption(), "Artikel " + std::to_string(oefening));
             QCOMPARE(tekst(*venster, "txtKorting1"), niveau == 1
                                                          ? std::to_string(19 + oefening)
@@ -391,11 +368,12 @@ class TestFrmPrijslab : public Hoofdvenstertest {
             vulIn(juisteAntwoorden());
             QVERIFY2(knop("cmdControleer").visible(), waar);
             klik("cmdControleer");
-            QCOMPARE(int(venster->Reeks().MaxScore),
-                     SchemaNiveau1[std::size_t(oefening - 1)] * niveau);
+            QCOMPARE(venster->label("lblMaxScore").caption(),
+                     std::to_string(SchemaNiveau1[std::size_t(oefening - 1)] * niveau));
             // Every box right: 1 or 2 points a box, two boxes a normal exercise, five a bonus one.
             const int bonussen = oefening / 3;
-            QCOMPARE(venster->Reeks().Score, niveau * (2 * (oefening - bonussen) + 5 * bonussen));
+            QCOMPARE(venster->label("lblScore").caption(),
+                     std::to_string(niveau * (2 * (oefening - bonussen) + 5 * bonussen)));
             std::vector<std::string> verwacht = {"PRIMA ZO !"};
             const bool einde = oefening == aantal;
             if (oefening % 3 == 2 && !einde) verwacht.push_back("BONUS : EXTRA PUNTEN !");
@@ -413,8 +391,8 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QVERIFY(!knop("cmdVolgende").visible() && !knop("cmdVolgende").enabled());
         QVERIFY(knop("cmdStarten").visible() && knop("cmdStarten").enabled());
         klik("cmdStarten");
-        QCOMPARE(venster->Reeks().MaxScore, std::int16_t(0));
-        QCOMPARE(venster->Reeks().Modus, std::int16_t(1));
+        QCOMPARE(venster->label("lblMaxScore").caption(), std::string("0"));
+        QVERIFY(!vak(5).visible());
         QVERIFY(!knop("cmdStarten").visible());
         QCOMPARE(venster->label("lblScore").caption(), std::string("0"));
     }

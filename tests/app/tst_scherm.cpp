@@ -57,7 +57,7 @@ class TestScherm : public Hoofdvenstertest {
             beantwoordJuist();
             klik("cmdVolgende");
         }
-        QCOMPARE(venster->Reeks().Modus, std::int16_t(2));
+        QVERIFY(vak(5).visible());
     }
 
   private slots:
@@ -248,12 +248,12 @@ class TestScherm : public Hoofdvenstertest {
         // "Volgende" has the focus; Enter presses it and the next exercise waits in box 1.
         QCOMPARE(cursor(), venster->button("cmdVolgende").widget());
         toets(Qt::Key_Return);
-        QCOMPARE(venster->Reeks().Regel, 2);
+        QCOMPARE(venster->label("lblVraag1").caption(), std::string("Artikel 2"));
         QCOMPARE(cursor(), vak(1).widget());
         beantwoordJuist();
         toets(Qt::Key_Return);
         // The bonus exercise: Enter passes all five boxes.
-        QCOMPARE(venster->Reeks().Modus, std::int16_t(2));
+        QVERIFY(vak(5).visible());
         for (int n = 2; n <= 5; ++n) {
             toets(Qt::Key_Return);
             QCOMPARE(cursor(), vak(n).widget());
@@ -272,7 +272,7 @@ class TestScherm : public Hoofdvenstertest {
         }
         QCOMPARE(venster->focusWidget(), venster->button("cmdStarten").widget());
         QTest::keyClick(venster->focusWidget(), Qt::Key_Return);
-        QCOMPARE(venster->Reeks().MaxScore, std::int16_t(0));
+        QCOMPARE(venster->label("lblMaxScore").caption(), std::string("0"));
         QCOMPARE(venster->focusWidget(), vak(1).widget());
     }
 

@@ -187,12 +187,7 @@ class TestFrmGebruik : public Hoofdvenstertest {
         QTest::mouseClick(venster->image("imgInstellen").widget(), Qt::LeftButton);
 
         auto toestand = [&] {
-            const ReeksStatus& r = venster->Reeks();
-            std::vector<std::string> t = {std::to_string(r.Regel),
-                                          std::to_string(r.Score),
-                                          std::to_string(r.MaxScore),
-                                          std::to_string(r.Doelscore),
-                                          venster->label("lblVraag1").caption(),
+            std::vector<std::string> t = {venster->label("lblVraag1").caption(),
                                           venster->label("lblVraag2").caption(),
                                           venster->label("lblScore").caption(),
                                           venster->label("lblMaxScore").caption(),
@@ -204,10 +199,10 @@ class TestFrmGebruik : public Hoofdvenstertest {
             return t;
         };
         const std::vector<std::string> voor = toestand();
-        QVERIFY(voor[1] != "0");
-        QVERIFY(voor[8] != "0");
-        QCOMPARE(voor[9], std::string("open"));
-        QCOMPARE(voor[11], std::string("12,5"));
+        QVERIFY(voor[2] != "0");
+        QVERIFY(voor[4] != "0");
+        QCOMPARE(voor[5], std::string("open"));
+        QCOMPARE(voor[7], std::string("12,5"));
         const std::size_t berichten = dialogen->berichten.size();
 
         QPointer<FrmGebruik> vorige;
