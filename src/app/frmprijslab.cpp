@@ -10,6 +10,7 @@
 #include "forms/runtime.h"
 #include "frmprijslab_ontwerp.h"
 #include "iconen.h"
+#include "meldingplaats.h"
 #include "ontwerpbeelden.h"
 #include "tabel/regels.h"
 
@@ -30,11 +31,6 @@ std::span<const forms::ControlDesign> ontwerpMetRekenmachine() {
     }();
     return rijen;
 }
-
-// The question sentence, bonus lines included.
-constexpr const char* ZinLabels[] = {"lblVraag1", "lblZin1", "lblVraag2", "lblZin2", "Label4",
-                                     "lblVraag3", "lblZin3", "Label5(0)", "lblZin4", "lblZin5",
-                                     "lblVraag4", "lblZin6", "lblVraag5", "lblZin7", "lblZin8"};
 
 constexpr const char* BonusLabels[] = {"lblVraag4", "lblVraag5", "lblVraag7", "lblZin4", "lblZin5",
                                        "lblZin6",   "lblZin7",   "lblZin8",   "lblZin9", "lblZin10",
@@ -264,20 +260,7 @@ void FrmPrijslab::txtOplossing_Enter(int vak) {
 }
 
 std::vector<QRect> FrmPrijslab::dialogKeepClear() const {
-    // The pupil compares the worked answer with the question and with what was typed.
-    QRect vraag;
-    for (const char* naam : ZinLabels)
-        if (label(naam).visible()) vraag |= label(naam).widget()->geometry();
-    std::vector<QRect> inZicht = {vraag, label("Label6").widget()->geometry(),
-                                  label("lblVraag6").widget()->geometry() |
-                                      label("Label1").widget()->geometry()};
-    // Each visible box with its euro sign.
-    const char* euro[] = {"Label2", "Label3", "lblZin12", "lblZin13", "lblZin14"};
-    for (std::size_t i = 0; i < txtOplossing_.size(); ++i)
-        if (txtOplossing_[i]->visible())
-            inZicht.push_back(txtOplossing_[i]->widget()->geometry() |
-                              label(euro[i]).widget()->geometry());
-    return inZicht;
+    return InZichtBijMelding(*this);
 }
 
 void FrmPrijslab::txtOplossing2_Change() {
