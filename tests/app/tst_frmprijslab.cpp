@@ -86,7 +86,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QFETCH(QString, aantal);
         QFETCH(QString, prijs);
         open();
-        QTest::mouseClick(venster->image("imgInstellen").widget(), Qt::LeftButton);
+        klikIcoon("imgInstellen");
         QVERIFY(venster->frame("fraInstellen").visible());
         QTest::mouseClick(venster->option(niveau.toStdString()).widget(), Qt::LeftButton);
         QTest::mouseClick(venster->option(aantal.toStdString()).widget(), Qt::LeftButton);
@@ -105,7 +105,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QVERIFY(knop("cmdControleer").visible());
         for (int i = 0; i < 5; ++i)
             venster->tmrTitel_Timer();
-        venster->imgInstellen_Click();
+        klikIcoon("imgInstellen");
         QVERIFY(!knop("cmdControleer").visible());
         klik("cmdInstellen");
         for (const char* k : {"cmdControleer", "cmdVolgende", "cmdStarten"})
@@ -125,7 +125,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QCOMPARE(venster->label("lblVraag1").caption(), std::string("Artikel 2"));
         QCOMPARE(venster->label("lblScore").caption(), std::string("2"));
         forms::Random::setSource([] { return 0.25f; });
-        QTest::mouseClick(venster->image("imgInstellen").widget(), Qt::LeftButton);
+        klikIcoon("imgInstellen");
         klik("cmdInstellen");
         QCOMPARE(venster->label("lblScore").caption(), std::string("0"));
         QCOMPARE(venster->label("lblMaxScore").caption(), std::string("0"));
@@ -172,7 +172,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
 
     void percentReminderHasEightLines() {
         open();
-        QTest::mouseClick(venster->image("imgInfo2").widget(), Qt::LeftButton);
+        klikIcoon("imgInfo2");
         QCOMPARE(dialogen->berichten.size(), std::size_t(1));
         const Bericht& b = dialogen->berichten[0];
         QCOMPARE(b.titel, std::string("EVEN JE GEHEUGEN OPFRISSEN !"));
@@ -239,7 +239,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
 
     void partlyRightIsWrongWithTheSadFace() {
         open();
-        venster->imgInstellen_Click();
+        klikIcoon("imgInstellen");
         QTest::mouseClick(venster->option("optNiveau2").widget(), Qt::LeftButton);
         klik("cmdInstellen");
         typ(1, "19.75"); // a point is not the comma the answer needs
@@ -308,7 +308,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
     void openSettingsHoldTheSeries() {
         open();
         typ(1, "20");
-        venster->imgInstellen_Click();
+        klikIcoon("imgInstellen");
         typ(2, "60");
         QVERIFY(!knop("cmdControleer").visible());
         klik("cmdInstellen");
@@ -346,7 +346,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QFETCH(int, niveau);
         QFETCH(int, aantal);
         open();
-        venster->imgInstellen_Click();
+        klikIcoon("imgInstellen");
         if (niveau == 2) QTest::mouseClick(venster->option("optNiveau2").widget(), Qt::LeftButton);
         QTest::mouseClick(venster->option(aantal == 10   ? "opt1"
                                           : aantal == 20 ? "opt2"
@@ -562,7 +562,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QPointer<FrmHelp> eerste = open[0], tweede = open[1];
         QCOMPARE(tweede->pos(), eerste->pos());
         // Modeless: the main window goes on working meanwhile.
-        QTest::mouseClick(venster->image("imgInstellen").widget(), Qt::LeftButton);
+        klikIcoon("imgInstellen");
         QVERIFY(venster->frame("fraInstellen").visible());
         delete eerste;
         delete tweede;
@@ -573,7 +573,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         std::string rapport;
         forms::setErrorHandler([&](const std::string& t) { rapport = t; });
         venster->show();
-        QTest::mouseClick(venster->image("imgHelp").widget(), Qt::LeftButton);
+        klikIcoon("imgHelp");
         QVERIFY2(rapport.starts_with("Bestand: " + map->pad() + "/Data/Help.txt\n"),
                  rapport.c_str());
         QVERIFY(Helpvensters().empty());

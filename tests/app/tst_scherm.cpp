@@ -47,7 +47,7 @@ class TestScherm : public Hoofdvenstertest {
         venster->resize(scherm);
     }
     void kiesNiveau2() {
-        venster->imgInstellen_Click();
+        klikIcoon("imgInstellen");
         QTest::mouseClick(venster->option("optNiveau2").widget(), Qt::LeftButton);
         klik("cmdInstellen");
     }
@@ -259,7 +259,7 @@ class TestScherm : public Hoofdvenstertest {
             QCOMPARE(cursor(), vak(n).widget());
         }
         // After "Sluiten" in the settings the cursor is in box 1 again.
-        venster->imgInstellen_Click();
+        klikIcoon("imgInstellen");
         klik("cmdInstellen");
         QCOMPARE(cursor(), vak(1).widget());
     }

@@ -128,6 +128,9 @@ class Hoofdvenstertest : public QObject {
     void klik(const std::string& naam) {
         QTest::mouseClick(venster->button(naam).widget(), Qt::LeftButton);
     }
+    void klikIcoon(const std::string& naam) {
+        QTest::mouseClick(venster->image(naam).widget(), Qt::LeftButton);
+    }
 
     // The pupil types into a box with the keys, so that its length limit and its change event
     // work as for real.

@@ -41,7 +41,7 @@ class TestFrmGebruik : public Hoofdvenstertest {
     }
 
     FrmGebruik* openInfo() {
-        QTest::mouseClick(venster->image("imgInfo").widget(), Qt::LeftButton);
+        klikIcoon("imgInfo");
         return infoVenster();
     }
 
@@ -184,7 +184,7 @@ class TestFrmGebruik : public Hoofdvenstertest {
         typ(1, "12,5");
         for (const char* toets : {"cmdCijfer(4)", "cmdOperator(2)", "cmdCijfer(7)"})
             QTest::mouseClick(venster->button(toets).widget(), Qt::LeftButton);
-        QTest::mouseClick(venster->image("imgInstellen").widget(), Qt::LeftButton);
+        klikIcoon("imgInstellen");
 
         auto toestand = [&] {
             std::vector<std::string> t = {venster->label("lblVraag1").caption(),
