@@ -12,6 +12,7 @@
 #include "iconen.h"
 #include "meldingplaats.h"
 #include "ontwerpbeelden.h"
+#include "schermlezer.h"
 #include "tabel/regels.h"
 
 #include <cmath>
@@ -51,12 +52,7 @@ FrmPrijslab::FrmPrijslab()
         txtOplossing_[std::size_t(i)] = &textBox("txtOplossing" + std::to_string(i + 1));
         txtOplossing_[std::size_t(i)]->onMouseMove = [this] { txtOplossing_MouseMove(); };
     }
-    // A screen reader names each answer box after the words in front of it.
-    txtOplossing_[0]->nameAfter({&label("Label10")});
-    txtOplossing_[1]->nameAfter({&label("Label11")});
-    txtOplossing_[2]->nameAfter({&label("lblVraag7"), &label("lblZin9")});
-    txtOplossing_[3]->nameAfter({&label("lblZin10")});
-    txtOplossing_[4]->nameAfter({&label("lblZin11")});
+    BenoemAntwoordvakken(*this);
     for (int i = 0; i < 5; ++i)
         txtOplossing_[std::size_t(i)]->onEnter = [this, i] { txtOplossing_Enter(i); };
     txtOplossing_[1]->onChange = [this] { txtOplossing2_Change(); };
