@@ -1,6 +1,7 @@
 #pragma once
-// The main window: the series of exercises. Its settings frames, title, calculator and icon bar
-// are parts of their own (instellingen.h, titelband.h, rekenmachinetoetsen.h, iconen.h).
+// The main window: the series of exercises. Its settings frames, title, calculator, icon bar,
+// message placement and screen-reader names are parts of their own (instellingen.h, titelband.h,
+// rekenmachinetoetsen.h, iconen.h, meldingplaats.h, schermlezer.h).
 #include "drill/antwoorden.h"
 #include "drill/oefening.h"
 #include "drill/reeks.h"
