@@ -157,15 +157,9 @@ void Rekenmachine::cmdUitkomst_Click() noexcept {
 }
 
 void Rekenmachine::cmdWissen_Click() noexcept {
-    // As the reset, the font size aside: a point and a digit after "Wissen" make a new number,
-    // also after a result.
-    uitkomstGetoond_ = 0;
-    vol_ = false;
-    operator_.clear();
-    totaal_.clear();
-    invoer_.clear();
-    bewerking_.clear();
-    display_ = "0";
+    // The reset itself: a point and a digit after "Wissen" make a new number, also after a
+    // result; the display keeps its font size.
+    WisRekenmachine();
 }
 
 void Rekenmachine::WisRekenmachine() noexcept {
