@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
     const char* verwacht[] = {"txtKorting1", "txtNetto1", "txtPrijs2", "txtKorting2", "txtNetto2"};
     for (long n = 1; n <= aantal; ++n) {
         FrmPrijslab& v = *venster;
-        const int vakken = v.Reeks().Modus == 2 ? 5 : 2;
+        const int vakken = v.textBox("txtOplossing5").visible() ? 5 : 2;
         bonus += vakken == 5;
         // Every third exercise has one wrong answer.
         for (int vak = 1; vak <= vakken; ++vak) {

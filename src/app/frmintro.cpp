@@ -3,9 +3,11 @@
 #include "algemeen.h"
 #include "forms/dialogs.h"
 #include "frmintro_ontwerp.h"
+#include "frmmuziek.h"
 #include "frmprijslab.h"
+#include "hoofdvenster.h"
+#include "schermfactor.h"
 #include "startlogo.h"
-#include "vensters.h"
 
 #include <functional>
 #include <QEvent>

@@ -4,7 +4,6 @@
 #include "frmprijslab.h"
 #include "media/geluidsmodule.h"
 #include "media/muziek.h"
-#include "vensters.h"
 
 #include <QPointer>
 

@@ -37,10 +37,16 @@ void SluitMuziekHost();
 // real player.
 void ZetSpelerbron(std::function<std::unique_ptr<Speler>()> bron);
 
+// Loads the host once; the music procedures on the host's player, nothing without a host.
+void LaadMuziekHost();
+void StartMuziek();
+void WisselMuziek();
 // KiesMuziek on the host's player with the host's Muziekkeuze.
 void KiesMuziek();
 
 // The music controls on the main window.
+void imgMuziek_Click();
+void imgMuziek2_Click(FrmPrijslab& hoofdvenster);
 void Option_Click(FrmPrijslab& hoofdvenster, int nummer); // Option1 .. Option7
 void cmdMuziekKeuze_Click(FrmPrijslab& hoofdvenster);
 // Connects the music icons, the seven options and "O.K." of the main window.

@@ -1,5 +1,6 @@
 #include "frmprijslab.h"
 
+#include "achtergrond.h"
 #include "algemeen.h"
 #include "calculator/rekenmachine_ontwerp.h"
 #include "drill/antwoorden.h"
@@ -7,10 +8,12 @@
 #include "drill/weergave.h"
 #include "forms/dialogs.h"
 #include "forms/runtime.h"
-#include "frmmuziek.h"
 #include "frmprijslab_ontwerp.h"
+#include "iconen.h"
+#include "meldingplaats.h"
+#include "ontwerpbeelden.h"
+#include "schermlezer.h"
 #include "tabel/regels.h"
-#include "vensters.h"
 
 #include <cmath>
 #include <QApplication>
@@ -30,11 +33,6 @@ std::span<const forms::ControlDesign> ontwerpMetRekenmachine() {
     return rijen;
 }
 
-// The question sentence, bonus lines included.
-constexpr const char* ZinLabels[] = {"lblVraag1", "lblZin1", "lblVraag2", "lblZin2", "Label4",
-                                     "lblVraag3", "lblZin3", "Label5(0)", "lblZin4", "lblZin5",
-                                     "lblVraag4", "lblZin6", "lblVraag5", "lblZin7", "lblZin8"};
-
 constexpr const char* BonusLabels[] = {"lblVraag4", "lblVraag5", "lblVraag7", "lblZin4", "lblZin5",
                                        "lblZin6",   "lblZin7",   "lblZin8",   "lblZin9", "lblZin10",
                                        "lblZin11",  "lblZin12",  "lblZin13",  "lblZin14"};
@@ -47,17 +45,14 @@ void Meld(const Melding& m) {
 
 } // namespace
 
-FrmPrijslab::FrmPrijslab() : forms::Form(ontwerp::FrmPrijslab, ontwerpMetRekenmachine()) {
+FrmPrijslab::FrmPrijslab()
+    : forms::Form(ontwerp::FrmPrijslab, ontwerpMetRekenmachine()),
+      titel_(*this, ontwerp::FrmPrijslab.caption) {
     for (int i = 0; i < 5; ++i) {
         txtOplossing_[std::size_t(i)] = &textBox("txtOplossing" + std::to_string(i + 1));
         txtOplossing_[std::size_t(i)]->onMouseMove = [this] { txtOplossing_MouseMove(); };
     }
-    // A screen reader names each answer box after the words in front of it.
-    txtOplossing_[0]->nameAfter({&label("Label10")});
-    txtOplossing_[1]->nameAfter({&label("Label11")});
-    txtOplossing_[2]->nameAfter({&label("lblVraag7"), &label("lblZin9")});
-    txtOplossing_[3]->nameAfter({&label("lblZin10")});
-    txtOplossing_[4]->nameAfter({&label("lblZin11")});
+    BenoemAntwoordvakken(*this);
     for (int i = 0; i < 5; ++i)
         txtOplossing_[std::size_t(i)]->onEnter = [this, i] { txtOplossing_Enter(i); };
     txtOplossing_[1]->onChange = [this] { txtOplossing2_Change(); };
@@ -66,65 +61,18 @@ FrmPrijslab::FrmPrijslab() : forms::Form(ontwerp::FrmPrijslab, ontwerpMetRekenma
     // The comma hint reaches over the calculator's top edge: it must stay readable there.
     label("lblInfo").widget()->raise();
 
-    // Design resources that belong to the window itself.
+    // The window's own pictures; the icon bar brings its own.
     setBackgroundPicture(Achtergrond());
     image("imgGoed").setPicture(ontwerpBeeld("goed.png"));
     image("imgFout").setPicture(ontwerpBeeld("fout.png"));
     image("curHand").setPicture(ontwerpBeeld("hand.png"));
-    image("imgInfo").setPicture(ontwerpBeeld("icoon_info.png"));
-    image("imgMuziek").setPicture(ontwerpBeeld("icoon_muziek.png"));
-    image("imgMuziek2").setPicture(ontwerpBeeld("icoon_muziekkeuze.png"));
-    image("imgHelp").setPicture(ontwerpBeeld("icoon_help.png"));
-    image("imgInstellen").setPicture(ontwerpBeeld("icoon_instellen.png"));
-    image("imgInfo2").setPicture(ontwerpBeeld("icoon_procent.png"));
-    image("imgSluiten").setPicture(ontwerpBeeld("icoon_sluiten.png"));
-    const QCursor hand = forms::cursorFromPicture(image("curHand").picture(), HandPunt);
-    for (const char* icoon : {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen",
-                              "imgInfo2", "imgSluiten"})
-        image(icoon).setMouseCursor(hand);
-
+    VerbindIconen(*this);
     image("imgInstellen").onClick = [this] { imgInstellen_Click(); };
     image("imgInfo2").onClick = [this] { imgInfo2_Click(); };
-    image("imgInfo").onClick = [] { imgInfo_Click(); };
-    VerbindMuziek(*this);
-    image("imgHelp").onClick = [] { imgHelp_Click(); };
-    image("imgSluiten").onClick = [this] { imgSluiten_Click(*this); };
-    option("optNiveau1").onClick = [this] { optNiveau1_Click(); };
-    option("optNiveau2").onClick = [this] { optNiveau2_Click(); };
-    option("opt1").onClick = [this] { opt1_Click(); };
-    option("opt2").onClick = [this] { opt2_Click(); };
-    option("opt3").onClick = [this] { opt3_Click(); };
     button("cmdInstellen").onClick = [this] { cmdInstellen_Click(); };
     button("cmdStarten").onClick = [this] { cmdStarten_Click(); };
     button("cmdControleer").onClick = [this] { cmdControleer_Click(); };
     button("cmdVolgende").onClick = [this] { cmdVolgende_Click(); };
-
-    // The calculator's keys only forward to its engine and show what it holds.
-    for (int d = 0; d <= 9; ++d)
-        button("cmdCijfer(" + std::to_string(d) + ")").onClick = [this, d] {
-            rekenmachine_.cmdCijfer_Click(d);
-            ToonRekenmachine();
-        };
-    for (int k = 0; k <= 3; ++k)
-        button("cmdOperator(" + std::to_string(k) + ")").onClick = [this, k] {
-            rekenmachine_.cmdOperator_Click(k);
-            ToonRekenmachine();
-        };
-    button("cmdDecimaal").onClick = [this] {
-        rekenmachine_.cmdDecimaal_Click();
-        ToonRekenmachine();
-    };
-    button("cmdUitkomst").onClick = [this] {
-        rekenmachine_.cmdUitkomst_Click();
-        ToonRekenmachine();
-    };
-    button("cmdWissen").onClick = [this] {
-        rekenmachine_.cmdWissen_Click();
-        ToonRekenmachine();
-    };
-
-    tmrTitel_ = std::make_unique<forms::Timer>(600, true);
-    tmrTitel_->onTimer = [this] { tmrTitel_Timer(); };
 
     Form_Load();
 }
@@ -133,16 +81,12 @@ FrmPrijslab::FrmPrijslab() : forms::Form(ontwerp::FrmPrijslab, ontwerpMetRekenma
 // Initialisation
 
 void FrmPrijslab::Form_Load() {
-    // The title always starts from the design caption, so it stays 40 characters long however
-    // often the series restarts.
-    titeltekst_ = std::string(30, ' ') + std::string(ontwerp::FrmPrijslab.caption);
-    LaadRekenmachine();
-    frame("fraInstellen").setVisible(false);
-    frame("fraInstellen2").setVisible(false);
-    const int aantal = option("opt1").value() ? 10 : option("opt2").value() ? 20 : 30;
-    reeks_.Niveau = option("optNiveau1").value() ? 1 : 2;
-    reeks_.Doelscore = DoelscoreVoor(aantal, reeks_.Niveau);
-    WisRekenmachine();
+    titel_.Begin();
+    rekenmachine_.Laad(forms::cursorFromPicture(image("curHand").picture(), HandPunt));
+    instellingen_.Verberg();
+    reeks_.Niveau = instellingen_.Niveau();
+    reeks_.Doelscore = DoelscoreVoor(instellingen_.AantalOefeningen(), reeks_.Niveau);
+    rekenmachine_.Wis();
     WisVakjes();
     reeks_.AantalJuist = 0;
     reeks_.MaxScore = 0;
@@ -191,35 +135,12 @@ void FrmPrijslab::WisVakjes() {
 // Settings, reminder, title and hint
 
 void FrmPrijslab::imgInstellen_Click() {
-    frame("fraInstellen").setVisible(true);
-    frame("fraInstellen2").setVisible(true);
+    instellingen_.Toon();
     VerbergKnoppen();
 }
 
-void FrmPrijslab::optNiveau1_Click() {
-    option("optNiveau1").setValue(true);
-    reeks_.Niveau = 1;
-}
-void FrmPrijslab::optNiveau2_Click() {
-    option("optNiveau2").setValue(true);
-    reeks_.Niveau = 2;
-}
-void FrmPrijslab::opt1_Click() {
-    option("opt1").setValue(true);
-    reeks_.Doelscore = 30;
-}
-void FrmPrijslab::opt2_Click() {
-    option("opt2").setValue(true);
-    reeks_.Doelscore = 60;
-}
-void FrmPrijslab::opt3_Click() {
-    option("opt3").setValue(true);
-    reeks_.Doelscore = 100;
-}
-
 void FrmPrijslab::cmdInstellen_Click() {
-    frame("fraInstellen").setVisible(false);
-    frame("fraInstellen2").setVisible(false);
+    instellingen_.Verberg();
     Form_Load();
 }
 
@@ -239,9 +160,7 @@ void FrmPrijslab::imgInfo2_Click() {
 }
 
 void FrmPrijslab::tmrTitel_Timer() {
-    if (titeltekst_.empty()) return;
-    std::rotate(titeltekst_.begin(), titeltekst_.begin() + 1, titeltekst_.end());
-    setCaption(titeltekst_);
+    titel_.Schuif();
 }
 
 void FrmPrijslab::txtOplossing_MouseMove() {
@@ -323,7 +242,7 @@ void FrmPrijslab::SchikZin() {
 void FrmPrijslab::ToonVakjeKnop() {
     // Only the pupil's own change of an exercise not yet marked offers the check, and not while
     // the settings frames wait for "Sluiten".
-    if (zelfGewijzigd_ || nagekeken_ || frame("fraInstellen").visible()) return;
+    if (zelfGewijzigd_ || nagekeken_ || instellingen_.Open()) return;
     button("cmdControleer").setVisible(true);
     button("cmdControleer").setEnabled(true);
 }
@@ -337,20 +256,7 @@ void FrmPrijslab::txtOplossing_Enter(int vak) {
 }
 
 std::vector<QRect> FrmPrijslab::dialogKeepClear() const {
-    // The pupil compares the worked answer with the question and with what was typed.
-    QRect vraag;
-    for (const char* naam : ZinLabels)
-        if (label(naam).visible()) vraag |= label(naam).widget()->geometry();
-    std::vector<QRect> inZicht = {vraag, label("Label6").widget()->geometry(),
-                                  label("lblVraag6").widget()->geometry() |
-                                      label("Label1").widget()->geometry()};
-    // Each visible box with its euro sign.
-    const char* euro[] = {"Label2", "Label3", "lblZin12", "lblZin13", "lblZin14"};
-    for (std::size_t i = 0; i < txtOplossing_.size(); ++i)
-        if (txtOplossing_[i]->visible())
-            inZicht.push_back(txtOplossing_[i]->widget()->geometry() |
-                              label(euro[i]).widget()->geometry());
-    return inZicht;
+    return InZichtBijMelding(*this);
 }
 
 void FrmPrijslab::txtOplossing2_Change() {
@@ -450,34 +356,6 @@ void FrmPrijslab::cmdVolgende_Click() {
     reeks_.Regel += 1;
     if (reeks_.Regel > 40) KiesStartregel();
     LaadOefening();
-}
-
-// ---------------------------------------------------------------------------------------------
-// The calculator
-
-void FrmPrijslab::LaadRekenmachine() {
-    image("imgRekenmachine")
-        .setPicture(forms::loadPicture(forms::programFolder() + "/Beeld/rekenmachine.gif"));
-    const QCursor hand = forms::cursorFromPicture(image("curHand").picture(), HandPunt);
-    for (int d = 0; d <= 9; ++d)
-        button("cmdCijfer(" + std::to_string(d) + ")").setMouseCursor(hand);
-    for (const char* knop : {"cmdDecimaal", "cmdUitkomst", "cmdWissen"})
-        button(knop).setMouseCursor(hand);
-    for (int k = 0; k <= 3; ++k)
-        button("cmdOperator(" + std::to_string(k) + ")").setMouseCursor(hand);
-}
-
-void FrmPrijslab::WisRekenmachine() {
-    rekenmachine_.WisRekenmachine();
-    ToonRekenmachine();
-}
-
-void FrmPrijslab::ToonRekenmachine() {
-    forms::Label& display = label("lblDisplay");
-    if (display.font().points != rekenmachine_.displayFontSize())
-        display.setFontSize(rekenmachine_.displayFontSize());
-    display.setCaption(MetKomma(rekenmachine_.lblDisplay()));
-    label("lblOperator").setCaption(rekenmachine_.lblOperator());
 }
 
 } // namespace prijslab

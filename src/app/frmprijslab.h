@@ -1,14 +1,17 @@
 #pragma once
-// The main window: the series of exercises, its settings, the icon bar and the calculator.
-#include "calculator/rekenmachine.h"
+// The main window: the series of exercises. Its settings frames, title, calculator, icon bar,
+// message placement and screen-reader names are parts of their own (instellingen.h, titelband.h,
+// rekenmachinetoetsen.h, iconen.h, meldingplaats.h, schermlezer.h).
 #include "drill/antwoorden.h"
 #include "drill/oefening.h"
 #include "drill/reeks.h"
 #include "forms/form.h"
+#include "instellingen.h"
 #include "media/geluidsmodule.h"
+#include "rekenmachinetoetsen.h"
+#include "titelband.h"
 
 #include <array>
-#include <memory>
 
 namespace prijslab {
 
@@ -23,11 +26,6 @@ class FrmPrijslab : public forms::Form {
 
     // Settings frames, percent reminder, title and comma hint.
     void imgInstellen_Click();
-    void optNiveau1_Click();
-    void optNiveau2_Click();
-    void opt1_Click();
-    void opt2_Click();
-    void opt3_Click();
     void cmdInstellen_Click();
     void cmdStarten_Click();
     void imgInfo2_Click();
@@ -45,14 +43,6 @@ class FrmPrijslab : public forms::Form {
     void cmdControleer_Click();
     void cmdVolgende_Click();
 
-    // The calculator.
-    void LaadRekenmachine();
-    void WisRekenmachine();
-
-    ReeksStatus& Reeks() { return reeks_; }
-    const std::string& Titeltekst() const { return titeltekst_; }
-    const Rekenmachine& Calculator() const { return rekenmachine_; }
-
     // Message boxes leave the question and the answer boxes in sight.
     std::vector<QRect> dialogKeepClear() const override;
 
@@ -65,16 +55,15 @@ class FrmPrijslab : public forms::Form {
     void ControleerEinde();
     void VerbergKnoppen();
     void ToonVakjeKnop();
-    void ToonRekenmachine();
     void ZetTekstZelf(forms::TextBox& box, const std::string& tekst);
 
     ReeksStatus reeks_;
-    std::string titeltekst_;
     std::string datapad_;
     Oefening oefening_;
     Geluidsfragment geluidGoed_, geluidFout_;
-    Rekenmachine rekenmachine_;
-    std::unique_ptr<forms::Timer> tmrTitel_;
+    Instellingen instellingen_{*this, reeks_};
+    Titelband titel_;
+    RekenmachineToetsen rekenmachine_{*this};
     // An exercise is marked once; changes the program makes itself show no "Juist ?".
     bool nagekeken_ = false;
     bool zelfGewijzigd_ = false;

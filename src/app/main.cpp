@@ -1,12 +1,14 @@
 // Prijslab: a drill in calculating discounts, for primary-school pupils.
+#include "achtergrond.h"
 #include "forms/controls.h"
 #include "forms/errors.h"
 #include "frmintro.h"
 #include "frmintro_ontwerp.h"
 #include "media/geluidsmodule.h"
 #include "opdrachtregel.h"
+#include "programmaicoon.h"
+#include "schermfactor.h"
 #include "startlogo.h"
-#include "vensters.h"
 
 #include <cstdio>
 #include <fontconfig/fontconfig.h>

@@ -2,7 +2,7 @@
 
 #include "bestand/bestand.h"
 #include "forms/picture.h"
-#include "vensters.h"
+#include "ontwerpbeelden.h"
 
 #include <cstdint>
 #include <cstring>

@@ -61,13 +61,7 @@ std::string RekenTekst(double waarde) {
 void Rekenmachine::cmdCijfer_Click(int Index) noexcept {
     try {
         operator_.clear();
-        if (uitkomstGetoond_ == 1) {
-            totaal_.clear();
-            invoer_.clear();
-            bewerking_.clear();
-            uitkomstGetoond_ = 0;
-            vol_ = false;
-        }
+        NaUitkomstNieuwGetal();
         std::string& getal = bewerking_.empty() ? totaal_ : invoer_;
         // A number written with an exponent has no room for a further digit: it would extend
         // the exponent.
@@ -77,6 +71,15 @@ void Rekenmachine::cmdCijfer_Click(int Index) noexcept {
     } catch (...) {
         Mislukt();
     }
+}
+
+void Rekenmachine::NaUitkomstNieuwGetal() noexcept {
+    if (uitkomstGetoond_ != 1) return;
+    totaal_.clear();
+    invoer_.clear();
+    bewerking_.clear();
+    uitkomstGetoond_ = 0;
+    vol_ = false;
 }
 
 void Rekenmachine::TypCijfer(std::string& getal, int cijfer) {
@@ -106,14 +109,8 @@ void Rekenmachine::cmdDecimaal_Click() noexcept {
     // The point stays as typed until the next digit; the font is left alone. A second point, or
     // one on a number that takes no more digits, changes nothing.
     // After a result the comma begins a new number, as a digit does: ", 5" is 0,5, not 5.
-    if (uitkomstGetoond_ == 1) {
-        totaal_.clear();
-        invoer_.clear();
-        bewerking_.clear();
-        operator_.clear();
-        uitkomstGetoond_ = 0;
-        vol_ = false;
-    }
+    if (uitkomstGetoond_ == 1) operator_.clear();
+    NaUitkomstNieuwGetal();
     std::string& getal = bewerking_.empty() ? totaal_ : invoer_;
     if (vol_ || getal.find_first_of(".E") != std::string::npos) return;
     getal += '.';
@@ -157,15 +154,9 @@ void Rekenmachine::cmdUitkomst_Click() noexcept {
 }
 
 void Rekenmachine::cmdWissen_Click() noexcept {
-    // As the reset, the font size aside: a point and a digit after "Wissen" make a new number,
-    // also after a result.
-    uitkomstGetoond_ = 0;
-    vol_ = false;
-    operator_.clear();
-    totaal_.clear();
-    invoer_.clear();
-    bewerking_.clear();
-    display_ = "0";
+    // The reset itself: a point and a digit after "Wissen" make a new number, also after a
+    // result; the display keeps its font size.
+    WisRekenmachine();
 }
 
 void Rekenmachine::WisRekenmachine() noexcept {

@@ -36,6 +36,8 @@ class Rekenmachine {
     int UitkomstGetoond() const noexcept { return uitkomstGetoond_; }
 
   private:
+    // A digit or comma typed while a result is shown begins a new number.
+    void NaUitkomstNieuwGetal() noexcept;
     void TypCijfer(std::string& getal, int cijfer);
     void VoerBewerkingUit();
     void PasDisplayAan() noexcept;

@@ -11,11 +11,6 @@
 
 namespace forms {
 
-double fitFactor(double dw, double dh, double w, double h) {
-    if (dw <= 0 || dh <= 0 || w <= 0 || h <= 0) return 1.0;
-    return std::min(w / (dw / TwipsPerPixel), h / (dh / TwipsPerPixel));
-}
-
 namespace {
 std::unique_ptr<Control> make(const ControlDesign& d, QWidget* parent) {
     switch (d.kind) {
@@ -91,7 +86,8 @@ void Form::setCaption(const std::string& text) {
 Control& Form::control(std::string_view name) const {
     auto it = byName_.find(name);
     if (it == byName_.end())
-        throw prijslab::Fout("Het venster " + name_ + " heeft geen besturing " + std::string(name) + ".");
+        throw prijslab::Fout("Het venster " + name_ + " heeft geen besturing " + std::string(name) +
+                             ".");
     return *it->second;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one conversion from design units to the screen: 15 twips a pixel at the design size,
 // times the factor by which a window scales its design to fill the screen.
+#include <algorithm>
 
 namespace forms {
 
@@ -17,7 +18,12 @@ struct Scale {
 };
 
 // The factor that fits a design area of the given twips into an area of the given pixels.
-double fitFactor(double designWidthTwips, double designHeightTwips, double widthPx,
-                 double heightPx);
+constexpr double fitFactor(double designWidthTwips, double designHeightTwips, double widthPx,
+                           double heightPx) {
+    if (designWidthTwips <= 0 || designHeightTwips <= 0 || widthPx <= 0 || heightPx <= 0)
+        return 1.0;
+    return std::min(widthPx / (designWidthTwips / TwipsPerPixel),
+                    heightPx / (designHeightTwips / TwipsPerPixel));
+}
 
 } // namespace forms

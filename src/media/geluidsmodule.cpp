@@ -150,9 +150,18 @@ void GebruikOmgeving(const Geluidsomgeving& andere) {
     omgeving = andere;
 }
 
+namespace {
+std::function<void(const Geluidsfragment&)> vervangendeWeergave;
+} // namespace
+
+void VervangGeluidsweergave(std::function<void(const Geluidsfragment&)> speel) {
+    vervangendeWeergave = std::move(speel);
+}
+
 void SpeelGeluid(const Geluidsfragment& clip) {
     // An empty clip plays nothing, so it need not load anything either.
     if (clip.empty()) return;
+    if (vervangendeWeergave) return vervangendeWeergave(clip);
     if (const GeluidsModule* m = Module()) m->speelGeluid(clip);
 }
 

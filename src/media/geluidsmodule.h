@@ -8,6 +8,7 @@
 #include "geluidsuitgang.h"
 #include "speler.h"
 
+#include <functional>
 #include <memory>
 
 namespace prijslab {
@@ -31,6 +32,9 @@ std::unique_ptr<Speler> MaakSpeler();
 
 // Tests: where to look for a sound card or server, in place of this process's environment.
 void GebruikOmgeving(const Geluidsomgeving& omgeving);
+// Tests: every clip that would play goes to `speel` in place of the module; an empty function
+// plays through the module again.
+void VervangGeluidsweergave(std::function<void(const Geluidsfragment&)> speel);
 
 } // namespace geluidsmodule
 

@@ -1,6 +1,5 @@
 // The main window driven through its controls and handlers, as a pupil and a teacher use it.
 #include "app/frmprijslab.h"
-#include "app/vensters.h"
 #include "bestand/tekstbestand.h"
 #include "drill/oefening.h"
 #include "drill/reeks.h"
@@ -35,6 +34,14 @@ std::string tekst(forms::Form& f, const char* naam) {
     return f.textBox(naam).text();
 }
 
+// The help windows on screen.
+std::vector<QPointer<FrmHelp>> Helpvensters() {
+    std::vector<QPointer<FrmHelp>> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* h = dynamic_cast<FrmHelp*>(w); h && h->isVisible()) open.emplace_back(h);
+    return open;
+}
+
 } // namespace
 
 class TestFrmPrijslab : public Hoofdvenstertest {
@@ -46,32 +53,15 @@ class TestFrmPrijslab : public Hoofdvenstertest {
 
     forms::Button& knop(const char* naam) { return venster->button(naam); }
 
-    // The pupil types into a box (keys, so MaxLength and the change event work as for real).
-    void typ(int n, const std::string& t) {
-        QLineEdit* e = static_cast<QLineEdit*>(vak(n).widget());
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, QString::fromStdString(t));
-    }
-
-    void beantwoordJuist() {
-        const char* verwacht[] = {"txtKorting1", "txtNetto1", "txtPrijs2", "txtKorting2",
-                                  "txtNetto2"};
-        const int aantal = venster->Reeks().Modus == 2 ? 5 : 2;
-        for (int n = 1; n <= aantal; ++n)
-            typ(n, tekst(*venster, verwacht[n - 1]));
-    }
-
   private slots:
     void init() { begin(); }
     void cleanup() { end(); }
 
     void initialisationSetsTheDesignChoices() {
         open();
-        QCOMPARE(venster->Reeks().Niveau, std::int16_t(1));
-        QCOMPARE(venster->Reeks().Doelscore, 30);
-        QCOMPARE(venster->Reeks().MaxScore, std::int16_t(0));
-        QCOMPARE(venster->Reeks().Modus, std::int16_t(1));
+        // Easy, ten exercises: the level-1 price of line 1.
+        QVERIFY(venster->option("optNiveau1").value() && venster->option("opt1").value());
+        QCOMPARE(venster->label("lblVraag2").caption(), std::string("80"));
         QCOMPARE(venster->label("lblScore").caption(), std::string("0"));
         QCOMPARE(venster->label("lblMaxScore").caption(), std::string("0"));
         for (const char* k : {"cmdControleer", "cmdVolgende", "cmdStarten"}) {
@@ -82,74 +72,74 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         for (int n = 1; n <= 5; ++n)
             QCOMPARE(vak(n).text(), std::string());
         QVERIFY(!vak(3).visible() && !vak(5).visible() && !venster->label("lblZin4").visible());
-        QCOMPARE(venster->Titeltekst().size(), std::size_t(40));
-        QCOMPARE(venster->Calculator().lblDisplay(), std::string("0"));
+        QCOMPARE(venster->label("lblDisplay").caption(), std::string("0"));
     }
 
+    // The options chosen stay chosen, and the new series shows the level's price. How many
+    // exercises a series then has, wholeSeries plays out.
     void settingsChooseLevelAndCount_data() {
         QTest::addColumn<QString>("niveau");
         QTest::addColumn<QString>("aantal");
-        QTest::addColumn<int>("doelscore");
-        QTest::newRow("gemakkelijk 10") << "optNiveau1"
-                                        << "opt1" << 30;
-        QTest::newRow("gemakkelijk 20") << "optNiveau1"
-                                        << "opt2" << 60;
-        QTest::newRow("gemakkelijk 30") << "optNiveau1"
-                                        << "opt3" << 100;
-        QTest::newRow("moeilijk 10") << "optNiveau2"
-                                     << "opt1" << 60;
-        QTest::newRow("moeilijk 20") << "optNiveau2"
-                                     << "opt2" << 120;
-        QTest::newRow("moeilijk 30") << "optNiveau2"
-                                     << "opt3" << 200;
+        QTest::addColumn<QString>("prijs");
+        for (const char* aantal : {"opt1", "opt2", "opt3"}) {
+            QTest::addRow("gemakkelijk, %s", aantal) << "optNiveau1" << aantal << "80";
+            QTest::addRow("moeilijk, %s", aantal) << "optNiveau2" << aantal << "79";
+        }
     }
     void settingsChooseLevelAndCount() {
         QFETCH(QString, niveau);
         QFETCH(QString, aantal);
-        QFETCH(int, doelscore);
+        QFETCH(QString, prijs);
         open();
-        venster->imgInstellen_Click();
+        klikIcoon("imgInstellen");
         QVERIFY(venster->frame("fraInstellen").visible());
         QTest::mouseClick(venster->option(niveau.toStdString()).widget(), Qt::LeftButton);
         QTest::mouseClick(venster->option(aantal.toStdString()).widget(), Qt::LeftButton);
+        // The price on screen stays until "Sluiten" loads an exercise.
+        QCOMPARE(venster->label("lblVraag2").caption(), std::string("80"));
         klik("cmdInstellen");
         QVERIFY(!venster->frame("fraInstellen").visible());
-        QCOMPARE(venster->Reeks().Doelscore, doelscore);
-        QCOMPARE(int(venster->Reeks().Niveau), niveau == "optNiveau1" ? 1 : 2);
-    }
-
-    void optionsTakeEffectBeforeSluiten() {
-        open();
-        venster->imgInstellen_Click();
-        QTest::mouseClick(venster->option("optNiveau2").widget(), Qt::LeftButton);
-        QCOMPARE(venster->Reeks().Niveau, std::int16_t(2));
-        // The price on screen stays that of level 1 until the next exercise is loaded.
-        QCOMPARE(venster->label("lblVraag2").caption(), std::string("80"));
-        QTest::mouseClick(venster->option("opt3").widget(), Qt::LeftButton);
-        QCOMPARE(venster->Reeks().Doelscore, 100);
-        klik("cmdInstellen");
-        QCOMPARE(venster->Reeks().Doelscore, 200);
-        QCOMPARE(venster->label("lblVraag2").caption(), std::string("79"));
+        QVERIFY(venster->option(niveau.toStdString()).value());
+        QVERIFY(venster->option(aantal.toStdString()).value());
+        QCOMPARE(venster->label("lblVraag2").caption(), prijs.toStdString());
     }
 
     void restartHidesTheButtonsAndKeepsTheTitleLength() {
         open();
         typ(2, "60");
         QVERIFY(knop("cmdControleer").visible());
-        venster->tmrTitel_Timer();
-        venster->imgInstellen_Click();
+        for (int i = 0; i < 5; ++i)
+            venster->tmrTitel_Timer();
+        klikIcoon("imgInstellen");
         QVERIFY(!knop("cmdControleer").visible());
         klik("cmdInstellen");
         for (const char* k : {"cmdControleer", "cmdVolgende", "cmdStarten"})
             QVERIFY2(!knop(k).visible() && !knop(k).enabled(), k);
         QCOMPARE(vak(2).text(), std::string());
-        QCOMPARE(venster->Titeltekst().size(), std::size_t(40));
+        // The title starts again from the design caption, still 40 characters long.
+        venster->tmrTitel_Timer();
+        const std::string begin = std::string(30, ' ') + "  PRIJSLAB";
+        QCOMPARE(venster->caption(), begin.substr(1) + begin.substr(0, 1));
+    }
+
+    // "Sluiten" with nothing changed is a new series: scores back to 0 and a new start line.
+    void sluitenStartsAFreshSeries() {
+        open();
+        beantwoordJuist();
+        klik("cmdVolgende");
+        QCOMPARE(venster->label("lblVraag1").caption(), std::string("Artikel 2"));
+        QCOMPARE(venster->label("lblScore").caption(), std::string("2"));
+        forms::Random::setSource([] { return 0.25f; });
+        klikIcoon("imgInstellen");
+        klik("cmdInstellen");
+        QCOMPARE(venster->label("lblScore").caption(), std::string("0"));
+        QCOMPARE(venster->label("lblMaxScore").caption(), std::string("0"));
+        QCOMPARE(venster->label("lblVraag1").caption(), std::string("Artikel 11"));
     }
 
     void titleScrollsOneCharacterATick() {
         open();
-        const std::string begin = venster->Titeltekst();
-        QCOMPARE(begin, std::string(30, ' ') + "  PRIJSLAB");
+        const std::string begin = std::string(30, ' ') + "  PRIJSLAB";
         venster->tmrTitel_Timer();
         QCOMPARE(venster->caption(), begin.substr(1) + begin.substr(0, 1));
         for (int i = 1; i < 40; ++i)
@@ -187,7 +177,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
 
     void percentReminderHasEightLines() {
         open();
-        QTest::mouseClick(venster->image("imgInfo2").widget(), Qt::LeftButton);
+        klikIcoon("imgInfo2");
         QCOMPARE(dialogen->berichten.size(), std::size_t(1));
         const Bericht& b = dialogen->berichten[0];
         QCOMPARE(b.titel, std::string("EVEN JE GEHEUGEN OPFRISSEN !"));
@@ -203,7 +193,6 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         auto tabel = GewoneTabel();
         tabel[39] = "|2 Overhemden| 70 |79.5|30|2|25";
         open(tabel, 0.99f);
-        QCOMPARE(venster->Reeks().Regel, 40);
         QCOMPARE(venster->label("lblVraag1").caption(), std::string("2 Overhemden"));
         QCOMPARE(venster->label("lblZin1").caption(), std::string("kosten normaal"));
         QCOMPARE(venster->label("lblVraag2").caption(), std::string(" 70 "));
@@ -211,15 +200,17 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QCOMPARE(tekst(*venster, "txtVraag3"), std::string("79.5"));
         QCOMPARE(tekst(*venster, "txtKorting1"), std::string("21"));
         QCOMPARE(tekst(*venster, "txtNetto1"), std::string("49"));
-        auto& a = venster->label("lblVraag1");
-        auto& z = venster->label("lblZin1");
-        QCOMPARE(z.left(), double(float(a.left()) + float(a.width()) + 120.0f));
-        auto& p = venster->label("lblVraag2");
-        QCOMPARE(p.left(), double(float(z.left()) + float(z.width()) + 120.0f));
-        QCOMPARE(venster->label("lblZin2").left(),
-                 double(float(p.left()) + float(p.width()) + 120.0f));
-        QCOMPARE(venster->label("lblZin6").left(),
-                 double(float(4800) + float(venster->label("lblVraag4").width()) + 120.0f));
+        // The pieces of a line read left to right, each one the same small gap after the one
+        // before it, however long the article's name or the price.
+        auto vlak = [this](const char* naam) { return venster->label(naam).widget()->geometry(); };
+        const double gat = venster->scale().px(120);
+        const std::pair<const char*, const char*> opeen[] = {
+            {"lblVraag1", "lblZin1"}, {"lblZin1", "lblVraag2"}, {"lblVraag2", "lblZin2"}};
+        for (const auto& [voor, na] : opeen) {
+            const int tussen = vlak(na).left() - vlak(voor).right() - 1;
+            QVERIFY2(std::abs(tussen - gat) <= 1.5, na);
+            QCOMPARE(vlak(na).top(), vlak(voor).top());
+        }
     }
 
     // The window asks the series the worksheet prints: the schedule's lines and bonus exercises,
@@ -273,11 +264,8 @@ class TestFrmPrijslab : public Hoofdvenstertest {
     void afterLineFortyANewRandomStart() {
         open(GewoneTabel(), 0.99f);
         beantwoordJuist();
-        klik("cmdControleer");
         forms::Random::setSource([] { return 0.25f; });
         klik("cmdVolgende");
-        QCOMPARE(venster->Reeks().Startregel, std::int16_t(11));
-        QCOMPARE(venster->Reeks().Regel, 11);
         QCOMPARE(venster->label("lblVraag1").caption(), std::string("Artikel 11"));
     }
 
@@ -304,14 +292,14 @@ class TestFrmPrijslab : public Hoofdvenstertest {
 
     void partlyRightIsWrongWithTheSadFace() {
         open();
-        venster->imgInstellen_Click();
+        klikIcoon("imgInstellen");
         QTest::mouseClick(venster->option("optNiveau2").widget(), Qt::LeftButton);
         klik("cmdInstellen");
         typ(1, "19.75"); // a point is not the comma the answer needs
         typ(2, "59,25");
         klik("cmdControleer");
-        QCOMPARE(venster->Reeks().Score, 2);
-        QCOMPARE(venster->Reeks().MaxScore, std::int16_t(4));
+        QCOMPARE(venster->label("lblScore").caption(), std::string("2"));
+        QCOMPARE(venster->label("lblMaxScore").caption(), std::string("4"));
         QCOMPARE(venster->image("imgControle").picture().cacheKey(),
                  venster->image("imgFout").picture().cacheKey());
         QCOMPARE(dialogen->berichten.back().titel, std::string("OEPS ! FOUT !"));
@@ -319,16 +307,48 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QCOMPARE(RegelsVan(dialogen->berichten.back().tekst).size(), std::size_t(9));
     }
 
+    // The face's clip plays before its message box: the wrong clip as soon as one box is wrong,
+    // the right one only when every box is right, whichever way the pupil answers.
+    void theClipPlaysBeforeTheMessage_data() {
+        QTest::addColumn<bool>("allesJuist");
+        QTest::addColumn<int>("wijze");
+        QTest::newRow("deels juist, geklikt") << false << int(Wijze::Klikken);
+        QTest::newRow("deels juist, met Enter") << false << int(Wijze::Enter);
+        QTest::newRow("alles juist, geklikt") << true << int(Wijze::Klikken);
+        QTest::newRow("alles juist, met Enter") << true << int(Wijze::Enter);
+    }
+    void theClipPlaysBeforeTheMessage() {
+        QFETCH(bool, allesJuist);
+        QFETCH(int, wijze);
+        map = std::make_unique<Programmamap>(GewoneTabel());
+        map->schrijfGeluid("goed.wav", "goed");
+        map->schrijfGeluid("fout.wav", "fout");
+        forms::Random::setSource([] { return 0.0f; });
+        venster = std::make_unique<FrmPrijslab>();
+        std::vector<std::string> gehoord;
+        std::size_t berichtenErvoor = 0;
+        geluidsmodule::VervangGeluidsweergave([&](const Geluidsfragment& clip) {
+            gehoord.emplace_back(clip.begin(), clip.end());
+            berichtenErvoor = dialogen->berichten.size();
+        });
+        auto antwoorden = juisteAntwoorden();
+        if (!allesJuist) antwoorden[1] = "1";
+        beantwoord(antwoorden, Wijze(wijze));
+        QCOMPARE(gehoord, std::vector<std::string>{allesJuist ? "goed" : "fout"});
+        QCOMPARE(berichtenErvoor, std::size_t(0));
+        QCOMPARE(dialogen->titels(),
+                 std::vector<std::string>{allesJuist ? "PRIMA ZO !" : "OEPS ! FOUT !"});
+    }
+
     void anExerciseIsMarkedOnce() {
         open();
         beantwoordJuist();
-        klik("cmdControleer");
         // Changing an answer after the check offers no second check.
         typ(2, "61");
         QVERIFY(!knop("cmdControleer").visible());
         venster->cmdControleer_Click();
-        QCOMPARE(venster->Reeks().MaxScore, std::int16_t(2));
-        QCOMPARE(venster->Reeks().Score, 2);
+        QCOMPARE(venster->label("lblScore").caption(), std::string("2"));
+        QCOMPARE(venster->label("lblMaxScore").caption(), std::string("2"));
         QCOMPARE(dialogen->berichten.size(), std::size_t(1));
         // The program emptying the boxes for the next exercise offers no check either.
         klik("cmdVolgende");
@@ -341,7 +361,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
     void openSettingsHoldTheSeries() {
         open();
         typ(1, "20");
-        venster->imgInstellen_Click();
+        klikIcoon("imgInstellen");
         typ(2, "60");
         QVERIFY(!knop("cmdControleer").visible());
         klik("cmdInstellen");
@@ -356,17 +376,15 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         open(tabel);
         for (int i = 0; i < 2; ++i) {
             beantwoordJuist();
-            klik("cmdControleer");
             klik("cmdVolgende");
         }
-        QCOMPARE(venster->Reeks().Modus, std::int16_t(2));
+        QVERIFY(vak(5).visible());
         QCOMPARE(tekst(*venster, "txtNetto2"), std::string("107,7375"));
         QCOMPARE(vak(5).maxLength(), 8);
         QCOMPARE(vak(1).maxLength(), 7);
-        beantwoordJuist();
+        vulIn(juisteAntwoorden());
         QCOMPARE(vak(5).text(), std::string("107,7375"));
         klik("cmdControleer");
-        QCOMPARE(venster->Reeks().AantalJuist, 5);
         QCOMPARE(dialogen->berichten.back().titel, std::string("PRIMA ZO !"));
     }
 
@@ -381,7 +399,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QFETCH(int, niveau);
         QFETCH(int, aantal);
         open();
-        venster->imgInstellen_Click();
+        klikIcoon("imgInstellen");
         if (niveau == 2) QTest::mouseClick(venster->option("optNiveau2").widget(), Qt::LeftButton);
         QTest::mouseClick(venster->option(aantal == 10   ? "opt1"
                                           : aantal == 20 ? "opt2"
@@ -392,7 +410,6 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         for (int oefening = 1; oefening <= aantal; ++oefening) {
             const QByteArray waar = "oefening " + QByteArray::number(oefening);
             // The series starts at line 1 and "Volgende" loads the next line each time.
-            QCOMPARE(venster->Reeks().Regel, oefening);
             QCOMPARE(venster->label("lblVraag1").caption(), "Artikel " + std::to_string(oefening));
             QCOMPARE(tekst(*venster, "txtKorting1"), niveau == 1
                                                          ? std::to_string(19 + oefening)
@@ -401,14 +418,15 @@ class TestFrmPrijslab : public Hoofdvenstertest {
             QVERIFY2(vak(5).visible() == bonus, waar);
             QVERIFY2(venster->label("lblZin8").visible() == bonus, waar);
             dialogen->berichten.clear();
-            beantwoordJuist();
+            vulIn(juisteAntwoorden());
             QVERIFY2(knop("cmdControleer").visible(), waar);
             klik("cmdControleer");
-            QCOMPARE(int(venster->Reeks().MaxScore),
-                     SchemaNiveau1[std::size_t(oefening - 1)] * niveau);
+            QCOMPARE(venster->label("lblMaxScore").caption(),
+                     std::to_string(SchemaNiveau1[std::size_t(oefening - 1)] * niveau));
             // Every box right: 1 or 2 points a box, two boxes a normal exercise, five a bonus one.
             const int bonussen = oefening / 3;
-            QCOMPARE(venster->Reeks().Score, niveau * (2 * (oefening - bonussen) + 5 * bonussen));
+            QCOMPARE(venster->label("lblScore").caption(),
+                     std::to_string(niveau * (2 * (oefening - bonussen) + 5 * bonussen)));
             std::vector<std::string> verwacht = {"PRIMA ZO !"};
             const bool einde = oefening == aantal;
             if (oefening % 3 == 2 && !einde) verwacht.push_back("BONUS : EXTRA PUNTEN !");
@@ -426,8 +444,8 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QVERIFY(!knop("cmdVolgende").visible() && !knop("cmdVolgende").enabled());
         QVERIFY(knop("cmdStarten").visible() && knop("cmdStarten").enabled());
         klik("cmdStarten");
-        QCOMPARE(venster->Reeks().MaxScore, std::int16_t(0));
-        QCOMPARE(venster->Reeks().Modus, std::int16_t(1));
+        QCOMPARE(venster->label("lblMaxScore").caption(), std::string("0"));
+        QVERIFY(!vak(5).visible());
         QVERIFY(!knop("cmdStarten").visible());
         QCOMPARE(venster->label("lblScore").caption(), std::string("0"));
     }
@@ -590,14 +608,14 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         venster->show();
         QWidget* icoon = venster->image("imgHelp").widget();
         QTest::mouseClick(icoon, Qt::LeftButton);
-        QPointer<FrmHelp> eerste = LaatsteHelpvenster();
+        QCOMPARE(Helpvensters().size(), std::size_t(1));
         QTest::mouseClick(icoon, Qt::LeftButton);
-        QPointer<FrmHelp> tweede = LaatsteHelpvenster();
-        QVERIFY(eerste && tweede && eerste != tweede);
-        QVERIFY(eerste->isVisible() && tweede->isVisible());
+        const auto open = Helpvensters();
+        QCOMPARE(open.size(), std::size_t(2));
+        QPointer<FrmHelp> eerste = open[0], tweede = open[1];
         QCOMPARE(tweede->pos(), eerste->pos());
         // Modeless: the main window goes on working meanwhile.
-        QTest::mouseClick(venster->image("imgInstellen").widget(), Qt::LeftButton);
+        klikIcoon("imgInstellen");
         QVERIFY(venster->frame("fraInstellen").visible());
         delete eerste;
         delete tweede;
@@ -608,10 +626,10 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         std::string rapport;
         forms::setErrorHandler([&](const std::string& t) { rapport = t; });
         venster->show();
-        QTest::mouseClick(venster->image("imgHelp").widget(), Qt::LeftButton);
+        klikIcoon("imgHelp");
         QVERIFY2(rapport.starts_with("Bestand: " + map->pad() + "/Data/Help.txt\n"),
                  rapport.c_str());
-        QVERIFY(!LaatsteHelpvenster());
+        QVERIFY(Helpvensters().empty());
     }
 
     // A teacher breaks the table while a series runs: the next start reports it at once, through
@@ -636,7 +654,6 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         tabel[1] = "|Nieuw artikel|100|99|25|2|10";
         map->schrijfTabel(tabel);
         beantwoordJuist();
-        klik("cmdControleer");
         klik("cmdVolgende");
         QCOMPARE(venster->label("lblVraag1").caption(), std::string("Nieuw artikel"));
         QCOMPARE(tekst(*venster, "txtKorting1"), std::string("25"));

@@ -4,7 +4,7 @@
 #include "app/frmintro.h"
 #include "app/frmmuziek.h"
 #include "app/frmprijslab.h"
-#include "app/vensters.h"
+#include "app/hoofdvenster.h"
 #include "media/muziek.h"
 #include "venstertest.h"
 

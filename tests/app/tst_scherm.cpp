@@ -47,16 +47,9 @@ class TestScherm : public Hoofdvenstertest {
         venster->resize(scherm);
     }
     void kiesNiveau2() {
-        venster->imgInstellen_Click();
+        klikIcoon("imgInstellen");
         QTest::mouseClick(venster->option("optNiveau2").widget(), Qt::LeftButton);
         klik("cmdInstellen");
-    }
-    void beantwoordJuist() {
-        const char* verwacht[] = {"txtKorting1", "txtNetto1", "txtPrijs2", "txtKorting2",
-                                  "txtNetto2"};
-        for (int n = 1; n <= (venster->Reeks().Modus == 2 ? 5 : 2); ++n)
-            vak(n).setText(venster->textBox(verwacht[n - 1]).text());
-        venster->cmdControleer_Click();
     }
     // On to the bonus exercise, the third, with every right answer.
     void naarDeBonusoefening() {
@@ -64,7 +57,7 @@ class TestScherm : public Hoofdvenstertest {
             beantwoordJuist();
             klik("cmdVolgende");
         }
-        QCOMPARE(venster->Reeks().Modus, std::int16_t(2));
+        QVERIFY(vak(5).visible());
     }
 
   private slots:
@@ -193,9 +186,7 @@ class TestScherm : public Hoofdvenstertest {
         QCOMPARE(venster->label("lblVraag5").caption(), std::string("2,5"));
         QCOMPARE(venster->textBox("txtVraag6").text(), std::string("2.5"));
         // The answers are computed from the kept texts, and typed with a comma they are right.
-        vak(1).setText("15,9");
-        vak(2).setText("63,6");
-        venster->cmdControleer_Click();
+        beantwoord({"15,9", "63,6"});
         QCOMPARE(dialogen->berichten.back().titel, std::string("PRIMA ZO !"));
         QCOMPARE(RegelsVan(dialogen->berichten.back().tekst)[3],
                  std::string("20 % van 79,50 € is 15,9 €"));
@@ -257,18 +248,18 @@ class TestScherm : public Hoofdvenstertest {
         // "Volgende" has the focus; Enter presses it and the next exercise waits in box 1.
         QCOMPARE(cursor(), venster->button("cmdVolgende").widget());
         toets(Qt::Key_Return);
-        QCOMPARE(venster->Reeks().Regel, 2);
+        QCOMPARE(venster->label("lblVraag1").caption(), std::string("Artikel 2"));
         QCOMPARE(cursor(), vak(1).widget());
         beantwoordJuist();
         toets(Qt::Key_Return);
         // The bonus exercise: Enter passes all five boxes.
-        QCOMPARE(venster->Reeks().Modus, std::int16_t(2));
+        QVERIFY(vak(5).visible());
         for (int n = 2; n <= 5; ++n) {
             toets(Qt::Key_Return);
             QCOMPARE(cursor(), vak(n).widget());
         }
         // After "Sluiten" in the settings the cursor is in box 1 again.
-        venster->imgInstellen_Click();
+        klikIcoon("imgInstellen");
         klik("cmdInstellen");
         QCOMPARE(cursor(), vak(1).widget());
     }
@@ -281,7 +272,7 @@ class TestScherm : public Hoofdvenstertest {
         }
         QCOMPARE(venster->focusWidget(), venster->button("cmdStarten").widget());
         QTest::keyClick(venster->focusWidget(), Qt::Key_Return);
-        QCOMPARE(venster->Reeks().MaxScore, std::int16_t(0));
+        QCOMPARE(venster->label("lblMaxScore").caption(), std::string("0"));
         QCOMPARE(venster->focusWidget(), vak(1).widget());
     }
 

@@ -3,8 +3,9 @@
 #include "app/frmintro.h"
 #include "app/frmmuziek.h"
 #include "app/frmprijslab.h"
+#include "app/hoofdvenster.h"
+#include "app/programmaicoon.h"
 #include "app/startlogo.h"
-#include "app/vensters.h"
 #include "venstertest.h"
 
 #include <cstdio>

@@ -27,29 +27,22 @@ void lees(QAccessibleInterface* i, std::map<QString, Gelezen>& uit) {
 
 } // namespace
 
-class TestToegankelijkheid : public QObject {
+class TestToegankelijkheid : public Hoofdvenstertest {
     Q_OBJECT
 
-    NepDialogen dialogen;
-
   private slots:
-    void init() {
-        forms::setErrorHandler([](const std::string&) {});
-    }
-    void cleanup() { forms::setErrorHandler({}); }
+    void init() { begin(); }
+    void cleanup() { end(); }
 
     void iconsButtonsAndAnswerBoxesHaveNames() {
         // Three pieces in every line: the bonus box must not keep the design's "2".
         std::vector<std::string> tabel;
         for (int i = 1; i <= 40; ++i)
             tabel.push_back("|Artikel " + std::to_string(i) + "|80|79|25|3|10");
-        Programmamap map(tabel);
-        forms::Random::setSource([] { return 0.0f; });
-        FrmPrijslab venster;
-        venster.show();
+        maak(tabel, 0.0f);
+        venster->show();
         std::map<QString, Gelezen> gelezen;
-        lees(QAccessible::queryAccessibleInterface(&venster), gelezen);
-        forms::Random::setSource({});
+        lees(QAccessible::queryAccessibleInterface(venster.get()), gelezen);
 
         const std::pair<const char*, const char*> verwacht[] = {
             {"imgInfo", "Over TALVEN"},

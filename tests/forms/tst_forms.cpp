@@ -6,6 +6,7 @@
 #include "forms/picturebox.h"
 #include "forms/runtime.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <QAccessible>
 #include <QFile>
@@ -400,15 +401,19 @@ class TestForms : public QObject {
         }
     }
 
-    void randomValuesStayBelowOne() {
+    void randomValuesFillTheRangeBelowOne() {
+        // A test's own source, once removed, leaves the generator drawing again.
+        Random::setSource([] { return 0.5f; });
+        Random::setSource({});
         Random::reseedFromClock();
+        float laagste = 1.0f, hoogste = 0.0f;
         for (int i = 0; i < 10000; ++i) {
             const float r = Random::next();
             QVERIFY(r >= 0.0f && r < 1.0f);
+            laagste = std::min(laagste, r);
+            hoogste = std::max(hoogste, r);
         }
-        Random::setSource([] { return 0.5f; });
-        QCOMPARE(Random::next(), 0.5f);
-        Random::setSource({});
+        QVERIFY(laagste < 0.01f && hoogste > 0.99f);
     }
 
     void pictureBoxDrawsInItsOwnScale() {

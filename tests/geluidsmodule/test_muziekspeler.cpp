@@ -3,6 +3,7 @@
 #include "geluidsmodule/audio.h"
 #include "geluidsmodule/muziekspeler.h"
 #include "media/muziek.h"
+#include "tijdelijk.h"
 
 #include <gtest/gtest.h>
 
@@ -27,26 +28,9 @@ std::string TweeKeerGespeeld(MuziekSpeler& speler) {
 }
 
 // A folder of the test's own with a few tune files, removed afterwards.
-class Muziekmap {
+class Muziekmap : public TijdelijkeMap {
   public:
-    Muziekmap() {
-        pad_ = fs::temp_directory_path() /
-               ("prijslab_muziek_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(pad_);
-    }
-    ~Muziekmap() {
-        std::error_code fout;
-        fs::remove_all(pad_, fout);
-    }
-    std::string Schrijf(const std::string& naam, const std::string& inhoud) const {
-        std::ofstream(pad_ / naam, std::ios::binary) << inhoud;
-        return (pad_ / naam).string();
-    }
-    std::string Pad(const std::string& naam) const { return (pad_ / naam).string(); }
-
-  private:
-    fs::path pad_;
+    std::string Pad(const std::string& naam) const { return TijdelijkeMap::Pad() + "/" + naam; }
 };
 
 const std::string Gedeeld = std::string(PRIJSLAB_DATA_DIR) + "/Geluid/";

@@ -1,4 +1,5 @@
 #include "media/geluid.h"
+#include "tijdelijk.h"
 
 #include <gtest/gtest.h>
 
@@ -18,29 +19,13 @@ using prijslab::LaadGeluid;
 
 namespace {
 
-// A program folder of its own in the temp dir, removed afterwards.
-class Programmamap {
+// A program folder of the test's own, with its clips in Geluid/.
+class Programmamap : public TijdelijkeMap {
   public:
-    Programmamap() {
-        pad_ = fs::temp_directory_path() /
-               ("prijslab_geluid_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(pad_);
-        fs::create_directories(pad_);
-    }
-    ~Programmamap() {
-        std::error_code fout;
-        fs::remove_all(pad_, fout);
-    }
-    std::string Pad() const { return pad_.string(); }
     void Schrijf(const std::string& naam, const Geluidsfragment& inhoud) const {
-        fs::create_directories(pad_ / "Geluid");
-        std::ofstream uit(pad_ / "Geluid" / naam, std::ios::binary);
-        uit.write(reinterpret_cast<const char*>(inhoud.data()), std::streamsize(inhoud.size()));
+        TijdelijkeMap::Schrijf("Geluid/" + naam,
+                               {reinterpret_cast<const char*>(inhoud.data()), inhoud.size()});
     }
-
-  private:
-    fs::path pad_;
 };
 
 // Bytes counting 1, 2, ... 250, 1, ...: no 0x20 among them at the ends, so nothing is trimmed,

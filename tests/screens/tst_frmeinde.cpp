@@ -1,7 +1,8 @@
 // The end window: the close icon thanks the pupil by name and ends the program 3500 ms later.
+#include "app/achtergrond.h"
 #include "app/algemeen.h"
 #include "app/frmprijslab.h"
-#include "app/vensters.h"
+#include "app/hoofdvenster.h"
 #include "screens/frmeinde.h"
 #include "venstertest.h"
 

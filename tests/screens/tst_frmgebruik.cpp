@@ -1,6 +1,6 @@
 // The information window: opened from the main window's icon, its links, and the way back.
 #include "app/frmprijslab.h"
-#include "app/vensters.h"
+#include "app/hoofdvenster.h"
 #include "screens/frmgebruik.h"
 #include "screens/koppelingen.h"
 #include "venstertest.h"
@@ -27,12 +27,8 @@ class NepBureaublad : public QObject {
     void open(const QUrl& url) { gevraagd.push_back(url); }
 };
 
-class TestFrmGebruik : public QObject {
+class TestFrmGebruik : public Hoofdvenstertest {
     Q_OBJECT
-
-    std::unique_ptr<NepDialogen> dialogen;
-    std::unique_ptr<Programmamap> map;
-    std::unique_ptr<FrmPrijslab> hoofd;
 
     static FrmGebruik* infoVenster() {
         FrmGebruik* gevonden = nullptr;
@@ -45,29 +41,22 @@ class TestFrmGebruik : public QObject {
     }
 
     FrmGebruik* openInfo() {
-        QTest::mouseClick(hoofd->image("imgInfo").widget(), Qt::LeftButton);
+        klikIcoon("imgInfo");
         return infoVenster();
     }
 
   private slots:
     void init() {
-        forms::setErrorHandler([](const std::string&) {});
-        dialogen = std::make_unique<NepDialogen>();
-        map = std::make_unique<Programmamap>(GewoneTabel());
-        forms::Random::setSource([] { return 0.0f; });
-        hoofd = std::make_unique<FrmPrijslab>();
-        ZetHoofdVenster(hoofd.get());
-        hoofd->showAsDesigned();
+        begin();
+        maak(GewoneTabel(), 0.0f);
+        ZetHoofdVenster(venster.get());
+        venster->showAsDesigned();
     }
     void cleanup() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (dynamic_cast<FrmGebruik*>(w)) delete w;
         ZetHoofdVenster(nullptr);
-        hoofd.reset();
-        map.reset();
-        dialogen.reset();
-        forms::Random::setSource({});
-        forms::setErrorHandler({});
+        end();
     }
 
     void designRows_data() {
@@ -129,7 +118,7 @@ class TestFrmGebruik : public QObject {
         QVERIFY(!(info->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(info->palette().color(QPalette::Window), QColor(224, 224, 224));
         // The scale is the main window's: both fit the same design area into the screen.
-        QCOMPARE(info->scale().factor, hoofd->scale().factor);
+        QCOMPARE(info->scale().factor, venster->scale().factor);
 
         for (const char* naam : {"lblEmail", "lblMail", "lblWebsite", "lblURL"}) {
             const QWidget* l = info->label(naam).widget();
@@ -170,63 +159,50 @@ class TestFrmGebruik : public QObject {
     void onlyTheAcceptButtonLeads() {
         FrmGebruik* info = openInfo();
         QVERIFY(info);
-        QPointer<FrmGebruik> venster = info;
-        QVERIFY(!hoofd->isVisible());
+        QPointer<FrmGebruik> bewaakt = info;
+        QVERIFY(!venster->isVisible());
         // The window manager's close does nothing.
         QCloseEvent sluiten;
         QSpontaneKeyEvent::setSpontaneous(&sluiten);
         QApplication::instance()->notify(info, &sluiten);
         QVERIFY(!sluiten.isAccepted());
         QVERIFY(info->isVisible());
-        QVERIFY(!hoofd->isVisible());
+        QVERIFY(!venster->isVisible());
         // Alt+A is the accept button's access key.
         info->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(info));
         QTest::keyClick(info, Qt::Key_A, Qt::AltModifier);
-        QTRY_VERIFY(hoofd->isVisible()); // the button shows itself pressed first
-        QTRY_VERIFY(venster.isNull());
+        QTRY_VERIFY(venster->isVisible()); // the button shows itself pressed first
+        QTRY_VERIFY(bewaakt.isNull());
     }
 
     void thereAndBackLeavesTheSeriesAsItWas() {
         // A series under way: one exercise marked, the next half answered, a sum on the
         // calculator, the settings frames open.
-        auto typ = [&](const char* vak, const std::string& t) {
-            auto* e = static_cast<QLineEdit*>(hoofd->textBox(vak).widget());
-            e->selectAll();
-            QTest::keyClick(e, Qt::Key_Delete);
-            QTest::keyClicks(e, QString::fromStdString(t));
-        };
-        typ("txtOplossing1", hoofd->textBox("txtKorting1").text());
-        typ("txtOplossing2", hoofd->textBox("txtNetto1").text());
-        QTest::mouseClick(hoofd->button("cmdControleer").widget(), Qt::LeftButton);
-        QTest::mouseClick(hoofd->button("cmdVolgende").widget(), Qt::LeftButton);
-        typ("txtOplossing1", "12,5");
+        beantwoordJuist();
+        klik("cmdVolgende");
+        typ(1, "12,5");
         for (const char* toets : {"cmdCijfer(4)", "cmdOperator(2)", "cmdCijfer(7)"})
-            QTest::mouseClick(hoofd->button(toets).widget(), Qt::LeftButton);
-        QTest::mouseClick(hoofd->image("imgInstellen").widget(), Qt::LeftButton);
+            QTest::mouseClick(venster->button(toets).widget(), Qt::LeftButton);
+        klikIcoon("imgInstellen");
 
         auto toestand = [&] {
-            const ReeksStatus& r = hoofd->Reeks();
-            std::vector<std::string> t = {std::to_string(r.Regel),
-                                          std::to_string(r.Score),
-                                          std::to_string(r.MaxScore),
-                                          std::to_string(r.Doelscore),
-                                          hoofd->label("lblVraag1").caption(),
-                                          hoofd->label("lblVraag2").caption(),
-                                          hoofd->label("lblScore").caption(),
-                                          hoofd->label("lblMaxScore").caption(),
-                                          hoofd->Calculator().lblDisplay(),
-                                          hoofd->frame("fraInstellen").visible() ? "open" : "",
-                                          hoofd->frame("fraInstellen2").visible() ? "open" : ""};
+            std::vector<std::string> t = {venster->label("lblVraag1").caption(),
+                                          venster->label("lblVraag2").caption(),
+                                          venster->label("lblScore").caption(),
+                                          venster->label("lblMaxScore").caption(),
+                                          venster->label("lblDisplay").caption(),
+                                          venster->frame("fraInstellen").visible() ? "open" : "",
+                                          venster->frame("fraInstellen2").visible() ? "open" : ""};
             for (int n = 1; n <= 5; ++n)
-                t.push_back(hoofd->textBox("txtOplossing" + std::to_string(n)).text());
+                t.push_back(venster->textBox("txtOplossing" + std::to_string(n)).text());
             return t;
         };
         const std::vector<std::string> voor = toestand();
-        QVERIFY(voor[1] != "0");
-        QVERIFY(voor[8] != "0");
-        QCOMPARE(voor[9], std::string("open"));
-        QCOMPARE(voor[11], std::string("12,5"));
+        QVERIFY(voor[2] != "0");
+        QVERIFY(voor[4] != "0");
+        QCOMPARE(voor[5], std::string("open"));
+        QCOMPARE(voor[7], std::string("12,5"));
         const std::size_t berichten = dialogen->berichten.size();
 
         QPointer<FrmGebruik> vorige;
@@ -234,12 +210,12 @@ class TestFrmGebruik : public QObject {
             FrmGebruik* info = openInfo();
             QVERIFY(info);
             QVERIFY(info != vorige.data()); // a fresh window each visit
-            QVERIFY(!hoofd->isVisible());
-            QCOMPARE(HoofdVenster(), hoofd.get());
+            QVERIFY(!venster->isVisible());
+            QCOMPARE(HoofdVenster(), venster.get());
             vorige = info;
             QTest::mouseClick(info->button("cmdSluit").widget(), Qt::LeftButton);
-            QVERIFY(hoofd->isVisible());
-            QVERIFY(hoofd->windowState() & Qt::WindowMaximized);
+            QVERIFY(venster->isVisible());
+            QVERIFY(venster->windowState() & Qt::WindowMaximized);
             QTRY_VERIFY(vorige.isNull()); // unloaded
             QCOMPARE(toestand(), voor);
         }
@@ -306,7 +282,7 @@ class TestFrmGebruik : public QObject {
         QVERIFY2(QString::fromStdString(b.tekst).contains(adres), b.tekst.c_str());
         QVERIFY(QString::fromStdString(b.tekst).contains("geopend"));
         QVERIFY(info->isVisible());
-        QVERIFY(!hoofd->isVisible());
+        QVERIFY(!venster->isVisible());
     }
 };
 

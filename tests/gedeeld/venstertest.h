@@ -5,6 +5,7 @@
 #include "forms/dialogs.h"
 #include "forms/errors.h"
 #include "forms/runtime.h"
+#include "media/geluidsmodule.h"
 
 #include <deque>
 #include <filesystem>
@@ -76,6 +77,10 @@ class Programmamap {
             uit << r << "\r\n";
     }
     std::string pad() const { return dir_.path().toStdString(); }
+    void schrijfGeluid(const std::string& naam, const std::string& inhoud) const {
+        std::filesystem::create_directories(pad() + "/Geluid");
+        std::ofstream(pad() + "/Geluid/" + naam, std::ios::binary) << inhoud;
+    }
 
   private:
     QTemporaryDir dir_;
@@ -123,6 +128,41 @@ class Hoofdvenstertest : public QObject {
     void klik(const std::string& naam) {
         QTest::mouseClick(venster->button(naam).widget(), Qt::LeftButton);
     }
+    void klikIcoon(const std::string& naam) {
+        QTest::mouseClick(venster->image(naam).widget(), Qt::LeftButton);
+    }
+
+    // The pupil types into a box with the keys, so that its length limit and its change event
+    // work as for real.
+    void typ(int n, const std::string& t) {
+        QWidget* e = vak(n).widget();
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, QString::fromStdString(t));
+    }
+    // The right answers to the exercise on screen: two, or five for a bonus exercise.
+    std::vector<std::string> juisteAntwoorden() const {
+        std::vector<std::string> juist;
+        for (const char* naam :
+             {"txtKorting1", "txtNetto1", "txtPrijs2", "txtKorting2", "txtNetto2"})
+            juist.push_back(venster->textBox(naam).text());
+        juist.resize(venster->textBox("txtOplossing5").visible() ? 5 : 2);
+        return juist;
+    }
+    void vulIn(const std::vector<std::string>& antwoorden) {
+        for (std::size_t i = 0; i < antwoorden.size(); ++i)
+            typ(int(i) + 1, antwoorden[i]);
+    }
+    // The two ways a pupil answers: Enter after each box (in the last one it checks), or the
+    // boxes filled and "Controleer" clicked.
+    enum class Wijze { Klikken, Enter };
+    void beantwoord(const std::vector<std::string>& antwoorden, Wijze wijze = Wijze::Klikken) {
+        vulIn(antwoorden);
+        if (wijze == Wijze::Klikken) return klik("cmdControleer");
+        for (std::size_t i = 0; i < antwoorden.size(); ++i)
+            QTest::keyClick(vak(int(i) + 1).widget(), Qt::Key_Return);
+    }
+    void beantwoordJuist(Wijze wijze = Wijze::Klikken) { beantwoord(juisteAntwoorden(), wijze); }
 
     void begin() {
         fouten.clear();
@@ -135,6 +175,7 @@ class Hoofdvenstertest : public QObject {
         dialogen.reset();
         forms::Random::setSource({});
         forms::setErrorHandler({});
+        prijslab::geluidsmodule::VervangGeluidsweergave({});
         QVERIFY2(fouten.empty(),
                  fouten.empty() ? "" : ("unexpected error report: " + fouten.front()).c_str());
     }

@@ -1,0 +1,40 @@
+#include "achtergrond.h"
+
+#include "forms/picture.h"
+#include "forms/runtime.h"
+#include "ontwerpbeelden.h"
+
+#include <future>
+#include <mutex>
+#include <QPoint>
+
+namespace prijslab {
+
+namespace {
+std::mutex achtergrondSlot;
+std::future<QImage> voorbereideAchtergrond;
+// The background is drawn past the design area on every side, so that it covers screens from 5:4
+// to 21:9; this pixel of it lies at the area's top left.
+constexpr QPoint AchtergrondOntwerpHoek{300, 48};
+} // namespace
+
+void BereidAchtergrondVoor() {
+    const std::lock_guard slot(achtergrondSlot);
+    if (!voorbereideAchtergrond.valid())
+        voorbereideAchtergrond = std::async(std::launch::async, [] {
+            return forms::compactPicture(ontwerpAfbeelding("achtergrond.gif"));
+        });
+}
+
+QImage Achtergrond() {
+    std::future<QImage> voorbereid;
+    {
+        const std::lock_guard slot(achtergrondSlot);
+        voorbereid = std::move(voorbereideAchtergrond);
+    }
+    QImage beeld = voorbereid.valid() ? voorbereid.get() : ontwerpAfbeelding("achtergrond.gif");
+    beeld.setOffset(-AchtergrondOntwerpHoek);
+    return beeld;
+}
+
+} // namespace prijslab

@@ -1,0 +1,61 @@
+#include "iconen.h"
+
+#include "algemeen.h"
+#include "forms/runtime.h"
+#include "frmmuziek.h"
+#include "frmprijslab.h"
+#include "help/frmhelp.h"
+#include "hoofdvenster.h"
+#include "ontwerpbeelden.h"
+#include "schermfactor.h"
+#include "screens/frmeinde.h"
+#include "screens/frmgebruik.h"
+
+#include <utility>
+
+namespace prijslab {
+
+void imgHelp_Click() {
+    // Every click opens one more window on top of the others. A help text that cannot be read
+    // fails here, before any window shows.
+    (new FrmHelp(SchermFactor()))->showAsDesigned();
+}
+
+void imgInfo_Click() {
+    // The main window is hidden, not closed: it keeps its series until the agreement is
+    // accepted. Every visit gets a fresh information window.
+    FrmPrijslab* hoofdvenster = HoofdVenster();
+    if (!hoofdvenster) return;
+    auto* info =
+        new FrmGebruik(*hoofdvenster, ontwerpBeeld("logo.png"), ontwerpBeeld("hand.png"), HandPunt);
+    info->showAsDesigned();
+    hoofdvenster->hide();
+}
+
+void imgSluiten_Click(FrmPrijslab& venster) {
+    // The end window comes first: a missing picture is reported while the series is still there.
+    // The main window's background, shared rather than read again.
+    auto* einde = new FrmEinde(Gebruikersnaam, venster.backgroundPicture());
+    einde->showAsDesigned();
+    if (HoofdVenster() == &venster) ZetHoofdVenster(nullptr);
+    venster.close();
+}
+
+void VerbindIconen(FrmPrijslab& venster) {
+    const std::pair<const char*, const char*> iconen[] = {
+        {"imgInfo", "icoon_info.png"},           {"imgMuziek", "icoon_muziek.png"},
+        {"imgMuziek2", "icoon_muziekkeuze.png"}, {"imgHelp", "icoon_help.png"},
+        {"imgInstellen", "icoon_instellen.png"}, {"imgInfo2", "icoon_procent.png"},
+        {"imgSluiten", "icoon_sluiten.png"}};
+    const QCursor hand = forms::cursorFromPicture(venster.image("curHand").picture(), HandPunt);
+    for (const auto& [icoon, beeld] : iconen) {
+        venster.image(icoon).setPicture(ontwerpBeeld(beeld));
+        venster.image(icoon).setMouseCursor(hand);
+    }
+    venster.image("imgInfo").onClick = [] { imgInfo_Click(); };
+    VerbindMuziek(venster);
+    venster.image("imgHelp").onClick = [] { imgHelp_Click(); };
+    venster.image("imgSluiten").onClick = [&venster] { imgSluiten_Click(venster); };
+}
+
+} // namespace prijslab

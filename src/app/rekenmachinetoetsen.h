@@ -1,0 +1,28 @@
+#pragma once
+// The calculator on the main window: its keys forward to the engine, and the display and the
+// operator label show what the engine holds.
+#include "calculator/rekenmachine.h"
+#include "forms/form.h"
+
+#include <QCursor>
+
+namespace prijslab {
+
+class RekenmachineToetsen {
+  public:
+    // Connects the keys of the calculator's design rows on `venster`.
+    explicit RekenmachineToetsen(forms::Form& venster);
+
+    // The calculator's picture from the program folder, and the hand over every key.
+    void Laad(const QCursor& hand);
+    // A calculation in progress is lost.
+    void Wis();
+
+  private:
+    void Toon();
+
+    forms::Form& venster_;
+    Rekenmachine rekenmachine_;
+};
+
+} // namespace prijslab
