@@ -218,13 +218,13 @@ class TestFrmPrijslab : public Hoofdvenstertest {
     void seriesIsTheScheduleOfTheWorksheet() {
         const float r = 0.6f; // start line 25, and 25 again after line 40
         open(GewoneTabel(), r);
-        venster->imgInstellen_Click();
+        klikIcoon("imgInstellen");
         QTest::mouseClick(venster->option("optNiveau2").widget(), Qt::LeftButton);
         QTest::mouseClick(venster->option("opt3").widget(), Qt::LeftButton);
         klik("cmdInstellen");
-        const std::vector<Reeksstap> reeks = Reeksverloop(30, 2, venster->Reeks().Startregel, [r] {
-            return TrekStartregel([r] { return r; }, [] {});
-        });
+        // Every draw of the window gives r, so every pass starts where this one does.
+        const auto trek = [r] { return TrekStartregel([r] { return r; }, [] {}); };
+        const std::vector<Reeksstap> reeks = Reeksverloop(30, 2, trek(), trek);
         QCOMPARE(reeks.front().regel, 25);
         QCOMPARE(reeks[16].regel, 25); // after line 40
 
@@ -233,7 +233,9 @@ class TestFrmPrijslab : public Hoofdvenstertest {
                              "lblVraag4", "lblZin6", "lblVraag5", "lblZin7", "lblZin8"};
         for (std::size_t i = 0; i < reeks.size(); ++i) {
             const QByteArray waar = "oefening " + QByteArray::number(int(i + 1));
-            QVERIFY2(venster->Reeks().Regel == reeks[i].regel, waar);
+            QVERIFY2(venster->label("lblVraag1").caption() ==
+                         "Artikel " + std::to_string(reeks[i].regel),
+                     waar);
             QVERIFY2(vak(5).visible() == reeks[i].bonus, waar);
             // The visible pieces, line by line from the top, each line from the left.
             std::vector<const forms::Label*> stukken;
@@ -254,7 +256,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
                 LeesOefening(map->pad() + "/Data/prijslab.txt", reeks[i].regel);
             QVERIFY2(regels == Vraagregels(oefening, 2, reeks[i].bonus), waar);
 
-            beantwoordJuist();
+            vulIn(juisteAntwoorden());
             klik("cmdControleer");
             if (i + 1 < reeks.size()) klik("cmdVolgende");
         }
