@@ -1,6 +1,7 @@
 #include "frmprijslab.h"
 
 #include "algemeen.h"
+#include "bestand/sets.h"
 #include "calculator/rekenmachine_ontwerp.h"
 #include "drill/antwoorden.h"
 #include "drill/getallen.h"
@@ -44,7 +45,9 @@ constexpr const char* BonusLabels[] = {"lblVraag4", "lblVraag5", "lblVraag7", "l
 void ControleerTabel(const std::string& datapad) {
     const std::vector<Oefening> tabel = LeesTabel(datapad);
     for (std::size_t i = 0; i < tabel.size(); ++i) {
-        const std::string pad = AfbeeldingPad(tabel[i].Afbeelding(), forms::currentDirectory());
+        const std::string pad =
+            ZoekInSet(AfbeeldingPad(tabel[i].Afbeelding(), ""),
+                      AfbeeldingMappen(forms::currentDirectory(), forms::programFolder()));
         if (pad.empty()) continue;
         try {
             forms::checkPicture(pad);
@@ -270,7 +273,10 @@ void FrmPrijslab::KiesStartregel() {
 
 void FrmPrijslab::LaadOefening() {
     oefening_ = LeesOefening(datapad_, reeks_.Regel);
-    const std::string pad = AfbeeldingPad(oefening_.Afbeelding(), forms::currentDirectory());
+    // A picture the set lacks comes from the shipped set beside the program.
+    const std::string pad =
+        ZoekInSet(AfbeeldingPad(oefening_.Afbeelding(), ""),
+                  AfbeeldingMappen(forms::currentDirectory(), forms::programFolder()));
     try {
         image("imgVoorwerp").setPicture(pad.empty() ? forms::Picture() : forms::loadPicture(pad));
     } catch (const forms::Fout& f) {

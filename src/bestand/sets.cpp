@@ -86,4 +86,26 @@ Omgeving EchteOmgeving() {
     return [](const char* naam) -> const char* { return std::getenv(naam); };
 }
 
+std::string ProgrammaMap() {
+    std::error_code fout;
+    return std::filesystem::read_symlink("/proc/self/exe", fout).parent_path().string();
+}
+
+std::string GeleverdeSet(const std::string& programmaMap) {
+    const std::string map = ZonderSchuin(programmaMap);
+    for (const std::string& kandidaat :
+         {map, map + "/../share/prijslab", map + "/../lib/prijslab"}) {
+        if (!IsSet(kandidaat)) continue;
+        std::error_code fout;
+        const auto netjes = std::filesystem::weakly_canonical(kandidaat, fout);
+        return fout ? kandidaat : netjes.string();
+    }
+    return {};
+}
+
+std::string SetVoorProgramma(const Omgeving& omgeving, const std::string& programmaMap) {
+    const std::string set = SetInGebruik(omgeving);
+    return set.empty() ? GeleverdeSet(programmaMap) : set;
+}
+
 } // namespace prijslab

@@ -34,4 +34,15 @@ std::string ZoekInSet(const std::string& relatief, const std::vector<std::string
 // The process's own environment.
 Omgeving EchteOmgeving();
 
+// The folder of the running program's own file.
+std::string ProgrammaMap();
+
+// The shipped set for a program in programmaMap: that folder when it holds a set (the build's
+// bin/, the package's lib/prijslab), else ../share/prijslab, else ../lib/prijslab (bin/ of the
+// package); empty when none is a set.
+std::string GeleverdeSet(const std::string& programmaMap);
+
+// The set a program uses without --map: SetInGebruik, else the shipped set.
+std::string SetVoorProgramma(const Omgeving& omgeving, const std::string& programmaMap);
+
 } // namespace prijslab

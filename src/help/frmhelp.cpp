@@ -1,5 +1,6 @@
 #include "frmhelp.h"
 
+#include "bestand/sets.h"
 #include "forms/runtime.h"
 #include "frmhelp_ontwerp.h"
 #include "helptekst.h"
@@ -7,11 +8,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace prijslab {
 
 std::string HelptekstPad() {
-    return forms::programFolder() + "/Data/Help.txt";
+    // A set may bring a help text of its own; the program's comes with the shipped set.
+    std::error_code fout;
+    const std::string set = std::filesystem::current_path(fout).string();
+    return ZoekInSet("Data/Help.txt", AfbeeldingMappen(set, forms::programFolder()));
 }
 
 FrmHelp::FrmHelp(double factor)

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bestand/sets.h"
 #include "drill/antwoorden.h"
 #include "drill/getallen.h"
 #include "drill/oefening.h"
@@ -30,7 +31,11 @@ using namespace prijslab;
 namespace {
 
 constexpr std::string_view kGebruik =
-    "Gebruik: prijslab-tabel [--niveau 1|2] BESTAND\n"
+    "Gebruik: prijslab-tabel [--niveau 1|2] [BESTAND | MAP]\n"
+    "\n"
+    "Zonder BESTAND controleert prijslab-tabel de oefenset die prijslab zou gebruiken\n"
+    "(zie prijslab --help) en noemt de map ervan; met een MAP de set in die map\n"
+    "(MAP/Data/prijslab.txt).\n"
     "\n"
     "Controleert een oefeningentabel (zoals Data/prijslab.txt) en toont voor de regels 1 tot 40\n"
     "het regelnummer, de prijs die het niveau toont en de vijf antwoorden die Prijslab verwacht\n"
@@ -205,7 +210,16 @@ std::optional<Opdracht> LeesOpdracht(int argc, char** argv, bool& hulp) {
         if (niveau != "1" && niveau != "2") return std::nullopt;
         opdracht.niveau = niveau == "1" ? 1 : 2;
     }
-    if (!bestandGezien) return std::nullopt;
+    // No file: the set the program would use, and a folder: the set in it.
+    std::error_code fout;
+    if (!bestandGezien) {
+        const std::string set = SetVoorProgramma(EchteOmgeving(), ProgrammaMap());
+        if (set.empty()) return std::nullopt;
+        opdracht.bestand = Datapad(set);
+        std::cerr << "prijslab-tabel: de oefenset in " << set << '\n';
+    } else if (fs::is_directory(opdracht.bestand, fout)) {
+        opdracht.bestand = Datapad(opdracht.bestand);
+    }
     return opdracht;
 }
 

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace prijslab;
@@ -257,6 +258,28 @@ TEST_F(MuziekSpelerTest, ZonderVolleSoundfontSpelenAlleenDeDeuntjesVanDeKleine) 
     EXPECT_EQ(speler.Toestand(), Gestopt);
     EXPECT_EQ(std::count(fout.begin(), fout.end(), '\n'), 1) << fout;
     EXPECT_NE(fout.find("ontbreekt.sf2"), std::string::npos) << fout;
+}
+
+} // namespace
+
+namespace {
+
+// A teacher's set may hold some tunes of its own; the others come from the program's folder.
+TEST(DeuntjePad, UitDeSetOfUitDeMapVanHetProgramma) {
+    const fs::path set =
+        fs::temp_directory_path() / ("prijslab-deuntjes-" + std::to_string(::getpid()));
+    fs::create_directories(set / "Geluid");
+    std::ofstream(set / "Geluid" / "ballet.mid") << "x";
+    const fs::path was = fs::current_path();
+    fs::current_path(set);
+    const std::string programma = fs::read_symlink("/proc/self/exe").parent_path().string();
+    EXPECT_EQ(DeuntjePad(2), set.string() + "/Geluid/ballet.mid");
+    const std::string elders = DeuntjePad(8);
+    fs::current_path(was);
+    fs::remove_all(set);
+    // Not in the set: the shipped tune beside the program (the test's own folder).
+    EXPECT_EQ(elders, programma + "/Geluid/cooleys.mid");
+    EXPECT_EQ(DeuntjePad(99), "");
 }
 
 } // namespace
