@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -149,6 +150,7 @@ FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
     tabel_->horizontalHeader()->setStretchLastSection(true);
 
     voorbeeld_ = new Voorbeeld;
+    if (!geleverd_.empty()) voorbeeld_->ZetAchtergrond(geleverd_ + "/Beeld/achtergrond.gif");
     voorbeeld_->setObjectName(QStringLiteral("voorbeeld"));
     meldingen_ = new QListWidget;
     meldingen_->setObjectName(QStringLiteral("meldingen"));
@@ -189,7 +191,9 @@ FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
     });
     connect(&model_.Stapel(), &QUndoStack::cleanChanged, this, [this] { WerkTitelBij(); });
     WerkTitelBij();
-    resize(1200, 800);
+    // Most of the screen, never more.
+    const QRect scherm = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 900);
+    resize(std::min(1400, scherm.width() * 9 / 10), std::min(900, scherm.height() * 9 / 10));
 }
 
 FrmOefeningen::~FrmOefeningen() = default;
@@ -293,7 +297,7 @@ bool FrmOefeningen::OpenSet(const std::string& map) {
     set_ = fout ? map : netjes.string();
     model_.Open(std::move(tabel), prijslab::AfbeeldingMappen(set_, geleverd_));
     tabel_->resizeColumnsToContents();
-    tabel_->setColumnWidth(KolomAfbeelding, 110);
+    tabel_->setColumnWidth(KolomAfbeelding, 190);
     tabel_->setCurrentIndex(model_.index(0, KolomArtikel));
     ToonRegel(0);
     WerkTitelBij();

@@ -8,6 +8,7 @@
 #include <map>
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -90,6 +91,11 @@ void Voorbeeld::ZetNiveau(int niveau) {
 
 void Voorbeeld::ZetBonus(bool bonus) {
     (bonus ? bonus_ : normaal_)->setChecked(true);
+}
+
+void Voorbeeld::ZetAchtergrond(const std::string& pad) {
+    const QImage beeld(QString::fromStdString(pad));
+    if (!beeld.isNull()) venster_->setBackgroundPicture(beeld);
 }
 
 void Voorbeeld::Werkbij() {

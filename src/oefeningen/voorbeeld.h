@@ -24,6 +24,8 @@ class Voorbeeld : public QWidget {
     void Toon(const std::array<std::string, 6>& velden, const std::string& afbeelding);
     void ZetNiveau(int niveau);
     void ZetBonus(bool bonus);
+    // The main window's background picture, so that its colours read as they do there.
+    void ZetAchtergrond(const std::string& pad);
 
     // The sentence as the pupil reads it, line by line, for tests and screen readers.
     std::string Zin() const;
