@@ -81,6 +81,8 @@ std::string Tabelmodel::Veld(int rij, int veld) const {
 }
 
 bool Tabelmodel::ZetVeld(int rij, int veld, const std::string& waarde) {
+    // Lines after 40 and fields after the seventh stay exactly as they were.
+    if (rij < 0 || rij >= kAantalRegels || veld < 0 || veld >= int(kAantalVelden)) return false;
     const std::string nieuw = IsGetalveld(veld) ? GetalVoorTabel(waarde) : waarde;
     if (nieuw == Veld(rij, veld) && std::size_t(rij) < tabel_.AantalRegels()) return true;
     Tabelbestand proef = tabel_;

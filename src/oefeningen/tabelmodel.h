@@ -60,7 +60,7 @@ class Tabelmodel : public QAbstractTableModel {
 
     int rowCount(const QModelIndex& ouder = {}) const override;
     int columnCount(const QModelIndex& ouder = {}) const override;
-    QVariant data(const QModelIndex& index, int rol) const override;
+    QVariant data(const QModelIndex& index, int rol = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& waarde, int rol) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int sectie, Qt::Orientation richting, int rol) const override;
