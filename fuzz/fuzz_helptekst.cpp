@@ -1,7 +1,7 @@
 // The help text read as the help window reads it, against the file's own lines split here: at
 // most 3000 lines, each line as UTF-8 when it is that and byte for byte as Windows-1252 when not,
 // or a fault naming the file and the line where reading stopped.
-#include "drill/tekstbestand.h"
+#include "bestand/tekstbestand.h"
 #include "help/helptekst.h"
 #include "orakel.h"
 
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> gelezen;
     try {
         gelezen = LeesHelptekst(pad);
-    } catch (const DataFout& fout) {
+    } catch (const Fout& fout) {
         VERWACHT(stop < regels.size(), "fault \"%s\" for a text of %zu good lines",
                  fout.wat().c_str(), regels.size());
         VERWACHT(fout.bestand() == pad && fout.regel() == long(stop) + 1 && !fout.wat().empty(),

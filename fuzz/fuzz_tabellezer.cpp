@@ -2,7 +2,7 @@
 // of both levels checked against the same steps done with strtod.
 #include "drill/antwoorden.h"
 #include "drill/oefening.h"
-#include "drill/tekstbestand.h"
+#include "bestand/tekstbestand.h"
 #include "orakel.h"
 
 #include <array>
@@ -40,8 +40,7 @@ void ControleerAntwoorden(const Oefening& o, std::int16_t niveau) {
         const Antwoorden a =
             BerekenAntwoorden(prijs, o.Kortingsbon(), o.Aantal(), o.ExtraKorting());
         VERWACHT(verwacht, "answers for numbers beyond a double (level %d)", int(niveau));
-        const std::array<const std::string*, 5> teksten = {&a.Korting1, &a.Netto1, &a.Prijs2,
-                                                           &a.Korting2, &a.Netto2};
+        const auto teksten = InVolgorde(a);
         for (std::size_t i = 0; i < 5; ++i) {
             const std::string& t = *teksten[i];
             VERWACHT(orakel::IsBedrag(t), "answer %zu \"%s\"", i + 1, t.c_str());
@@ -63,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Oefening o;
         try {
             o = LeesOefening(pad, regel);
-        } catch (const DataFout& fout) {
+        } catch (const Fout& fout) {
             VERWACHT(fout.bestand() == pad && fout.regel() >= 1 && fout.regel() <= regel &&
                          !fout.wat().empty(),
                      "fault \"%s\" at line %ld for line %d", fout.wat().c_str(), fout.regel(),

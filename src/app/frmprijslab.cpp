@@ -1,7 +1,6 @@
 #include "frmprijslab.h"
 
 #include "algemeen.h"
-#include "bestand/sets.h"
 #include "calculator/rekenmachine_ontwerp.h"
 #include "drill/antwoorden.h"
 #include "drill/getallen.h"
@@ -10,6 +9,7 @@
 #include "forms/runtime.h"
 #include "frmmuziek.h"
 #include "frmprijslab_ontwerp.h"
+#include "tabel/regels.h"
 #include "vensters.h"
 #include "zin.h"
 
@@ -34,24 +34,6 @@ std::span<const forms::ControlDesign> ontwerpMetRekenmachine() {
 constexpr const char* BonusLabels[] = {"lblVraag4", "lblVraag5", "lblVraag7", "lblZin4", "lblZin5",
                                        "lblZin6",   "lblZin7",   "lblZin8",   "lblZin9", "lblZin10",
                                        "lblZin11",  "lblZin12",  "lblZin13",  "lblZin14"};
-
-// A series refuses a broken table when it starts, before the pupil has done anything: every line
-// it can reach is read with the rules of LaadOefening. Pictures are checked up to their header;
-// decoding all forty would hold every restart for a noticeable moment.
-void ControleerTabel(const std::string& datapad) {
-    const std::vector<Oefening> tabel = LeesTabel(datapad);
-    for (std::size_t i = 0; i < tabel.size(); ++i) {
-        const std::string pad =
-            ZoekInSet(AfbeeldingPad(tabel[i].Afbeelding(), ""),
-                      AfbeeldingMappen(forms::currentDirectory(), forms::programFolder()));
-        if (pad.empty()) continue;
-        try {
-            forms::checkPicture(pad);
-        } catch (const forms::Fout& f) {
-            throw forms::Fout("Afbeelding: " + pad + "\n" + f.wat(), datapad, long(i + 1));
-        }
-    }
-}
 
 } // namespace
 
@@ -164,7 +146,9 @@ void FrmPrijslab::Form_Load() {
     geluidFout_ = LaadGeluid("fout.wav", forms::programFolder());
     VerbergKnoppen();
     KiesStartregel();
-    ControleerTabel(datapad_);
+    // A broken table is refused before the pupil has done anything, by the rules the table's
+    // checker uses.
+    WeigerBijProbleem(ControleerTabel(datapad_, AfbeeldingMappen()), datapad_);
     LaadOefening();
 }
 
@@ -269,14 +253,11 @@ void FrmPrijslab::KiesStartregel() {
 
 void FrmPrijslab::LaadOefening() {
     oefening_ = LeesOefening(datapad_, reeks_.Regel);
-    // A picture the set lacks comes from the shipped set beside the program.
-    const std::string pad =
-        ZoekInSet(AfbeeldingPad(oefening_.Afbeelding(), ""),
-                  AfbeeldingMappen(forms::currentDirectory(), forms::programFolder()));
+    const std::string pad = VindAfbeelding(oefening_.Afbeelding(), AfbeeldingMappen());
     try {
         image("imgVoorwerp").setPicture(pad.empty() ? forms::Picture() : forms::loadPicture(pad));
-    } catch (const forms::Fout& f) {
-        throw forms::Fout("Afbeelding: " + pad + "\n" + f.wat(), datapad_, reeks_.Regel);
+    } catch (const Fout& f) {
+        throw Fout("Afbeelding: " + pad + "\n" + f.wat(), datapad_, reeks_.Regel);
     }
     const char* vakken[] = {"txtVraag1", "txtVraag2", "txtVraag3",
                             "txtVraag4", "txtVraag5", "txtVraag6"};
@@ -297,18 +278,14 @@ void FrmPrijslab::LaadOefening() {
         a = BerekenAntwoorden(prijs, textBox("txtVraag4").text(), textBox("txtVraag5").text(),
                               textBox("txtVraag6").text());
     } catch (const std::overflow_error& e) {
-        throw forms::Fout(std::string(e.what()) + " Een getal van deze oefening past niet.",
-                          datapad_, reeks_.Regel);
+        throw prijslab::Fout(std::string(e.what()) + " Een getal van deze oefening past niet.",
+                             datapad_, reeks_.Regel);
     }
-    const std::pair<const char*, const std::string*> verwacht[] = {{"txtKorting1", &a.Korting1},
-                                                                   {"txtNetto1", &a.Netto1},
-                                                                   {"txtPrijs2", &a.Prijs2},
-                                                                   {"txtKorting2", &a.Korting2},
-                                                                   {"txtNetto2", &a.Netto2}};
-    for (std::size_t i = 0; i < 5; ++i) {
-        textBox(verwacht[i].first).setText(*verwacht[i].second);
+    const auto verwacht = InVolgorde(a);
+    for (std::size_t i = 0; i < verwacht.size(); ++i) {
+        textBox(kAntwoordvakken[i].naam).setText(*verwacht[i]);
         // Every right answer must fit in its box.
-        txtOplossing_[i]->setMaxLength(MaxLengteVoor(*verwacht[i].second));
+        txtOplossing_[i]->setMaxLength(MaxLengteVoor(*verwacht[i]));
     }
     nagekeken_ = false;
     // The exercise is ready: the pupil can type the first answer straight away.
@@ -382,8 +359,16 @@ void FrmPrijslab::cmdControleer_Click() {
 
 Antwoorden FrmPrijslab::VerwachteAntwoorden() const {
     // The expected texts live in their hidden boxes until the next exercise is loaded.
-    return {textBox("txtKorting1").text(), textBox("txtNetto1").text(), textBox("txtPrijs2").text(),
-            textBox("txtKorting2").text(), textBox("txtNetto2").text()};
+    Antwoorden a;
+    const auto teksten = InVolgorde(a);
+    for (std::size_t i = 0; i < teksten.size(); ++i)
+        *teksten[i] = textBox(kAntwoordvakken[i].naam).text();
+    return a;
+}
+
+std::vector<std::string> FrmPrijslab::AfbeeldingMappen() const {
+    // A picture that the set lacks comes from the shipped set beside the program.
+    return {forms::currentDirectory(), forms::programFolder()};
 }
 
 void FrmPrijslab::ToonUitslag() {

@@ -60,6 +60,8 @@ class FrmPrijslab : public forms::Form {
 
   private:
     Antwoorden VerwachteAntwoorden() const;
+    // Where the exercise pictures are looked for, in turn.
+    std::vector<std::string> AfbeeldingMappen() const;
     void ToonUitslag();
     void ToonBonusUitslag();
     void ToonMelding(bool bonus);

@@ -38,7 +38,7 @@ QImage LeesBewaard(const QByteArray& sleutel) {
     std::string inhoud;
     try {
         inhoud = LeesGewoonBestand(StartLogoBewaarPad().toStdString(), GrootsteBestand);
-    } catch (const DataFout&) {
+    } catch (const Fout&) {
         return {}; // none kept yet, or not a file we can use
     }
     Kop kop;

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "fout.h"
+
 namespace prijslab {
 
 // The largest picture file the program reads, and the largest picture it shows: an article

@@ -9,12 +9,6 @@ namespace prijslab {
 
 namespace {
 
-std::string Kop(const std::string& bestand, long regel) {
-    std::string kop = "Bestand: " + bestand;
-    if (regel != 0) kop += ", regel " + std::to_string(regel);
-    return kop;
-}
-
 // Nothing when st is a regular file, otherwise why it cannot be read as one.
 const char* GeenGewoonBestand(const struct stat& st) {
     if (S_ISREG(st.st_mode)) return nullptr;
@@ -33,10 +27,6 @@ std::string Grootte(std::size_t bytes) {
 }
 
 } // namespace
-
-DataFout::DataFout(std::string wat, std::string bestand, long regel)
-    : std::runtime_error(Kop(bestand, regel) + "\n" + wat), wat_(std::move(wat)),
-      bestand_(std::move(bestand)), regel_(regel) {}
 
 std::string Foutreden(int fout) {
     switch (fout) {
@@ -69,10 +59,10 @@ GewoonBestand GewoonBestand::Open(const std::string& pad) {
     // Look before opening, so that no device is ever opened; then check what was opened, in case
     // the name changed hands in between. O_NONBLOCK keeps even that open from waiting on a pipe.
     struct stat st {};
-    if (::stat(pad.c_str(), &st) != 0) throw DataFout(Foutreden(errno), pad);
-    if (const char* waarom = GeenGewoonBestand(st)) throw DataFout(waarom, pad);
+    if (::stat(pad.c_str(), &st) != 0) throw Fout(Foutreden(errno), pad);
+    if (const char* waarom = GeenGewoonBestand(st)) throw Fout(waarom, pad);
     const int fd = ::open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw DataFout(Foutreden(errno), pad);
+    if (fd < 0) throw Fout(Foutreden(errno), pad);
     const char* waarom =
         ::fstat(fd, &st) != 0 ? "Het bestand kan niet gelezen worden." : GeenGewoonBestand(st);
     if (!waarom && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
@@ -84,7 +74,7 @@ GewoonBestand GewoonBestand::Open(const std::string& pad) {
     }
     if (waarom) {
         if (!bestand) ::close(fd);
-        throw DataFout(waarom, pad);
+        throw Fout(waarom, pad);
     }
     return bestand;
 }
@@ -94,16 +84,16 @@ std::string LeesGewoonBestand(const std::string& pad, std::size_t grens) {
     const std::string teGroot = "Het bestand is te groot: meer dan " + Grootte(grens) + ".";
     struct stat st {};
     if (::fstat(::fileno(bestand.get()), &st) == 0 && std::size_t(st.st_size) > grens)
-        throw DataFout(teGroot, pad);
+        throw Fout(teGroot, pad);
     std::string inhoud;
     inhoud.reserve(std::size_t(st.st_size));
     char blok[65536];
     // The file may grow while it is read: never more than the bound.
     for (std::size_t n; (n = std::fread(blok, 1, sizeof blok, bestand.get())) > 0;) {
-        if (inhoud.size() + n > grens) throw DataFout(teGroot, pad);
+        if (inhoud.size() + n > grens) throw Fout(teGroot, pad);
         inhoud.append(blok, n);
     }
-    if (std::ferror(bestand.get())) throw DataFout("Het bestand kan niet gelezen worden.", pad);
+    if (std::ferror(bestand.get())) throw Fout("Het bestand kan niet gelezen worden.", pad);
     return inhoud;
 }
 

@@ -5,24 +5,11 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
+#include "fout.h"
+
 namespace prijslab {
-
-// A fault in a data file, told so that a teacher can find it: which file, which line, what.
-class DataFout : public std::runtime_error {
-  public:
-    DataFout(std::string wat, std::string bestand, long regel = 0);
-    const std::string& wat() const { return wat_; }
-    const std::string& bestand() const { return bestand_; }
-    long regel() const { return regel_; } // 0 when the fault is not in one line
-
-  private:
-    std::string wat_;
-    std::string bestand_;
-    long regel_;
-};
 
 // Why a file could not be used, in Dutch, for an errno value ("Het bestand bestaat niet.").
 std::string Foutreden(int fout);
@@ -30,7 +17,7 @@ std::string Foutreden(int fout);
 // A regular file open for reading; closed when its owner goes.
 class GewoonBestand {
   public:
-    // Throws DataFout naming the file when it is missing, unreadable, a folder, a pipe, a device
+    // Throws Fout naming the file when it is missing, unreadable, a folder, a pipe, a device
     // or anything else that is not a regular file. Never blocks.
     static GewoonBestand Open(const std::string& pad);
 
@@ -45,7 +32,7 @@ class GewoonBestand {
     std::unique_ptr<std::FILE, Sluit> bestand_;
 };
 
-// The whole file as bytes. A file larger than `grens` bytes is a DataFout too.
+// The whole file as bytes. A file larger than `grens` bytes is a Fout too.
 std::string LeesGewoonBestand(const std::string& pad, std::size_t grens);
 
 } // namespace prijslab

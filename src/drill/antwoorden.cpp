@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "getallen.h"
-#include "tekstbestand.h"
 
 namespace prijslab {
 
@@ -30,26 +29,6 @@ Antwoorden BerekenAntwoorden(std::string_view prijs, std::string_view kortingsbo
 
 std::string_view GetoondePrijs(const Oefening& oefening, std::int16_t niveau) {
     return niveau == 1 ? oefening.PrijsMakkelijk() : oefening.PrijsMoeilijk();
-}
-
-std::vector<Oefening> LeesTabel(const std::string& datapad) {
-    Tekstlezer lezer = Tekstlezer::OpenTextFile(datapad);
-    std::vector<Oefening> tabel;
-    for (std::int32_t regel = 1; regel <= kAantalRegels; ++regel) {
-        Oefening oefening = MaakOefening(lezer.ReadLine(), datapad, regel);
-        for (std::int16_t niveau : {1, 2}) {
-            try {
-                BerekenAntwoorden(GetoondePrijs(oefening, niveau), oefening.Kortingsbon(),
-                                  oefening.Aantal(), oefening.ExtraKorting());
-            } catch (const std::overflow_error& e) {
-                throw DataFout(std::string(e.what()) + " Een getal van deze oefening past niet.",
-                               datapad, regel);
-            }
-        }
-        tabel.push_back(std::move(oefening));
-    }
-    lezer.Close();
-    return tabel;
 }
 
 } // namespace prijslab

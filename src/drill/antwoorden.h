@@ -1,9 +1,9 @@
 #pragma once
 // The five expected answers of an exercise, as the texts the pupil has to type.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "oefening.h"
 
@@ -17,17 +17,32 @@ struct Antwoorden {
     std::string Netto2;   // final price
 };
 
+// The five answer boxes in the order of Antwoorden, with what a teacher calls each answer.
+struct Antwoordvak {
+    const char* naam;
+    const char* omschrijving;
+};
+inline constexpr std::array<Antwoordvak, 5> kAntwoordvakken = {{
+    {"txtKorting1", "de korting"},
+    {"txtNetto1", "de nieuwe prijs"},
+    {"txtPrijs2", "de prijs van de stuks"},
+    {"txtKorting2", "de extra korting"},
+    {"txtNetto2", "de eindprijs"},
+}};
+
+// The five texts in the order of kAntwoordvakken.
+inline std::array<const std::string*, 5> InVolgorde(const Antwoorden& a) {
+    return {&a.Korting1, &a.Netto1, &a.Prijs2, &a.Korting2, &a.Netto2};
+}
+inline std::array<std::string*, 5> InVolgorde(Antwoorden& a) {
+    return {&a.Korting1, &a.Netto1, &a.Prijs2, &a.Korting2, &a.Netto2};
+}
+
 // From the texts of the exercise. A number too large for a double throws std::overflow_error.
 Antwoorden BerekenAntwoorden(std::string_view prijs, std::string_view kortingsbon,
                              std::string_view aantal, std::string_view extraKorting);
 
 // The price the question shows: PrijsMakkelijk at level 1, PrijsMoeilijk otherwise.
 std::string_view GetoondePrijs(const Oefening& oefening, std::int16_t niveau);
-
-// Lines 1 to 40 of the table at datapad, each read as an exercise is read, with its answers
-// computed at both levels. The first problem (table missing or too short, a line too long or with
-// too few fields, a number too large) throws DataFout naming the file and the line, so that a
-// series can refuse a broken table before the pupil has done anything.
-std::vector<Oefening> LeesTabel(const std::string& datapad);
 
 } // namespace prijslab

@@ -7,7 +7,8 @@
 
 namespace prijslab {
 
-double LeesGetal(std::string_view tekst) {
+double LeesGetal(std::string_view tekst, std::size_t* gelezen) {
+    if (gelezen) *gelezen = 0;
     // Gather the characters of the number, blanks left out, in the form from_chars reads.
     std::string getal;
     bool negatief = false;
@@ -69,6 +70,10 @@ double LeesGetal(std::string_view tekst) {
             if (expNegatief) exponent = -exponent;
             getal += 'e' + std::to_string(exponent);
         }
+    }
+    if (gelezen) {
+        overslaan();
+        *gelezen = i;
     }
     if (!nietNul) return negatief ? -0.0 : 0.0;
     double waarde = 0;

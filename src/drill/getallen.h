@@ -10,8 +10,10 @@ namespace prijslab {
 // stand; "." is the only decimal point, an exponent E (either case) may follow. Reading stops at
 // the first character that cannot continue the number (a comma, a second point); a text without a
 // leading number reads as 0. A number too large for a double throws std::overflow_error; one too
-// small for it reads as 0.
-double LeesGetal(std::string_view tekst);
+// small for it reads as 0. `gelezen`, when given, gets how many characters of the text the number
+// took, blanks after it included: the whole text when nothing follows the number, 0 when the
+// text holds no number.
+double LeesGetal(std::string_view tekst, std::size_t* gelezen = nullptr);
 
 // An amount as the pupil types it: 15 significant digits, a decimal comma only when fractional
 // digits remain, no trailing zeros, "-" for a negative value ("20", "23,7", "0,5", "-3,25").

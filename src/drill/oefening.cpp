@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
-#include "tekstbestand.h"
+#include "bestand/tekstbestand.h"
 
 namespace prijslab {
 
@@ -23,10 +24,10 @@ Oefening MaakOefening(std::string_view tekst, const std::string& bestand, long r
     const std::size_t n = oefening.velden.size();
     if (n < kAantalVelden) {
         const std::string nodig = "er zijn er 7 nodig, gescheiden door |.";
-        throw DataFout(tekst.empty() ? "De regel is leeg; " + nodig
-                                     : "De regel heeft maar " + std::to_string(n) +
-                                           (n == 1 ? " veld; " : " velden; ") + nodig,
-                       bestand, regel);
+        throw Fout(tekst.empty() ? "De regel is leeg; " + nodig
+                                 : "De regel heeft maar " + std::to_string(n) +
+                                       (n == 1 ? " veld; " : " velden; ") + nodig,
+                   bestand, regel);
     }
     return oefening;
 }
@@ -89,6 +90,18 @@ std::string AfbeeldingPad(const std::string& veld, const std::string& huidigeMap
     std::replace(pad.begin(), pad.end(), '\\', '/');
     if (pad.front() == '/' || huidigeMap.empty()) return pad;
     return huidigeMap + (huidigeMap.back() == '/' ? "" : "/") + pad;
+}
+
+std::string VindAfbeelding(const std::string& veld, const std::vector<std::string>& mappen) {
+    const std::string eerste = AfbeeldingPad(veld, mappen.empty() ? std::string() : mappen[0]);
+    if (eerste.empty() || mappen.size() < 2 || AfbeeldingPad(veld, {}).front() == '/')
+        return eerste;
+    for (const std::string& map : mappen) {
+        std::string pad = AfbeeldingPad(veld, map);
+        std::error_code fout;
+        if (std::filesystem::exists(pad, fout)) return pad;
+    }
+    return eerste;
 }
 
 } // namespace prijslab

@@ -31,10 +31,10 @@ inline constexpr std::int32_t kAantalRegels = 40; // a series uses lines 1 to 40
 // empty line one empty field.
 std::vector<std::string> SplitsRegel(std::string_view regel, std::size_t hoogstens);
 
-// The exercise in one line of text; fewer than seven fields throws DataFout naming the line.
+// The exercise in one line of text; fewer than seven fields throws Fout naming the line.
 Oefening MaakOefening(std::string_view tekst, const std::string& bestand, long regel);
 
-// Line `regel` (1-based) of the table at datapad. Throws DataFout when the table is missing, too
+// Line `regel` (1-based) of the table at datapad. Throws Fout when the table is missing, too
 // short, or the line has fewer than seven fields.
 Oefening LeesOefening(const std::string& datapad, std::int32_t regel);
 
@@ -53,5 +53,10 @@ std::string Datapad(const std::string& huidigeMap);
 // Where the picture of field 0 is: "\" works as "/", a relative path counts from huidigeMap, an
 // empty field gives an empty path (no picture).
 std::string AfbeeldingPad(const std::string& veld, const std::string& huidigeMap);
+
+// The picture of field 0 looked for in each folder in turn (a teacher's set, then the shipped
+// set): the first path that exists, else the path in the first folder, which then says where it
+// was looked for. An absolute path stands as it is; an empty field gives an empty path.
+std::string VindAfbeelding(const std::string& veld, const std::vector<std::string>& mappen);
 
 } // namespace prijslab

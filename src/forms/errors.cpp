@@ -16,22 +16,12 @@ ErrorHandler& handler() {
     return h;
 }
 
-std::string compose(const std::string& wat, const std::string& bestand, long regel) {
-    if (bestand.empty()) return wat;
-    std::string plaats = "Bestand: " + bestand;
-    if (regel > 0) plaats += ", regel " + std::to_string(regel);
-    return plaats + "\n" + wat;
-}
 } // namespace
-
-Fout::Fout(std::string wat, std::string bestand, long regel)
-    : std::runtime_error(compose(wat, bestand, regel)), wat_(std::move(wat)),
-      bestand_(std::move(bestand)), regel_(regel) {}
 
 std::string errorText(const std::exception& e) {
     // The standard library's file errors are English and may lack the file: say it in Dutch.
     if (const auto* f = dynamic_cast<const std::filesystem::filesystem_error*>(&e))
-        return compose(prijslab::Foutreden(f->code().value()), f->path1().string(), 0);
+        return prijslab::FoutTekst(prijslab::Foutreden(f->code().value()), f->path1().string(), 0);
     // The program's own failures (of data files and pictures) say in Dutch what is wrong.
     if (dynamic_cast<const std::runtime_error*>(&e)) return e.what();
     if (dynamic_cast<const std::bad_alloc*>(&e)) return "Er is niet genoeg geheugen.";
@@ -45,7 +35,7 @@ void setErrorHandler(ErrorHandler h) {
 void reportError(const std::string& text) {
     if (handler()) {
         handler()(text);
-        throw Fout(text);
+        throw prijslab::Fout(text);
     }
     std::fprintf(stderr, "prijslab: %s\n", text.c_str());
     std::fflush(stderr);

@@ -2,23 +2,11 @@
 // A failure that no handler catches ends the program with an error report: a Dutch message box
 // naming the file, the line where known, and what is wrong; the same text on stderr; exit 1.
 #include <functional>
-#include <stdexcept>
 #include <string>
 
+#include "bestand/fout.h"
+
 namespace forms {
-
-class Fout : public std::runtime_error {
-  public:
-    // file may be empty; line 0 means unknown.
-    Fout(std::string wat, std::string bestand = {}, long regel = 0);
-    const std::string& bestand() const { return bestand_; }
-    long regel() const { return regel_; }
-    const std::string& wat() const { return wat_; }
-
-  private:
-    std::string wat_, bestand_;
-    long regel_;
-};
 
 // The report's text for any exception.
 std::string errorText(const std::exception& e);
@@ -27,7 +15,7 @@ std::string errorText(const std::exception& e);
 [[noreturn]] void reportError(const std::string& text);
 using ErrorHandler = std::function<void(const std::string&)>;
 // The handler runs instead of the message box and the exit; if it returns, reportError
-// throws the text as a Fout so the failing handler still stops where it failed.
+// throws the text as a prijslab::Fout so the failing handler still stops where it failed.
 void setErrorHandler(ErrorHandler handler);
 
 // Runs an event handler; a failure that leaves it is reported. Qt must never see an exception.

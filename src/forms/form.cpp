@@ -91,7 +91,7 @@ void Form::setCaption(const std::string& text) {
 Control& Form::control(std::string_view name) const {
     auto it = byName_.find(name);
     if (it == byName_.end())
-        throw Fout("Het venster " + name_ + " heeft geen besturing " + std::string(name) + ".");
+        throw prijslab::Fout("Het venster " + name_ + " heeft geen besturing " + std::string(name) + ".");
     return *it->second;
 }
 

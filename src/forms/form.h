@@ -71,7 +71,7 @@ class Form : public QWidget {
     template <class T> T& as(std::string_view name) const {
         auto* c = dynamic_cast<T*>(&control(name));
         if (!c)
-            throw Fout("Het venster " + name_ + " heeft geen besturing " + std::string(name) +
+            throw prijslab::Fout("Het venster " + name_ + " heeft geen besturing " + std::string(name) +
                        " van deze soort.");
         return *c;
     }

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 
+#include "bestand/afbeelding.h"
 #include "bestand/bestand.h"
 
 #include <algorithm>
@@ -39,7 +40,8 @@ std::string currentDirectory() {
     std::error_code ec;
     std::string dir = std::filesystem::current_path(ec).string();
     if (ec)
-        throw Fout("De huidige map kan niet gelezen worden. " + prijslab::Foutreden(ec.value()));
+        throw prijslab::Fout("De huidige map kan niet gelezen worden. " +
+                             prijslab::Foutreden(ec.value()));
     while (dir.size() > 1 && dir.back() == '/')
         dir.pop_back();
     return dir;
@@ -51,16 +53,6 @@ std::string nativePath(std::string path) {
 }
 
 namespace {
-
-// Read through the one opener of data files, so that a pipe or a device named as a picture is an
-// error, never a hang.
-std::string pictureBytes(const std::string& p) {
-    try {
-        return prijslab::LeesGewoonBestand(p, MaxPictureBytes);
-    } catch (const prijslab::DataFout& f) {
-        throw Fout(f.wat(), p);
-    }
-}
 
 // Qt's own reasons are English: the teacher reads a Dutch one.
 const char* reasonFor(QImageReader::ImageReaderError error) {
@@ -75,7 +67,7 @@ const char* reasonFor(QImageReader::ImageReaderError error) {
 class PictureFile {
   public:
     explicit PictureFile(const std::string& p)
-        : bytes_(pictureBytes(p)),
+        : bytes_(prijslab::LeesGewoonBestand(p, prijslab::kMaxAfbeeldingBytes)),
           data_(QByteArray::fromRawData(bytes_.data(), qsizetype(bytes_.size()))), buffer_(&data_) {
         buffer_.open(QIODevice::ReadOnly);
     }
@@ -143,34 +135,17 @@ Picture keptPicture(const QString& path) {
 
 Picture loadPicture(const std::string& path) {
     const std::string p = nativePath(path);
+    // The one picture check first: the same verdict as the table's checker and the series start,
+    // and no decoding of a picture too large to show.
+    prijslab::ControleerAfbeelding(p);
     PictureFile file(p);
     QImageReader::ImageReaderError error = QImageReader::UnknownError;
     QByteArray format;
     // Decoded here, so that a damaged picture is told at once; the control that shows it makes
     // its copy from this decoding and then keeps only the file's bytes.
     QImage image = readByName(file.device(), QString::fromStdString(p), &error, nullptr, &format);
-    if (image.isNull()) throw Fout(reasonFor(error), p);
+    if (image.isNull()) throw prijslab::Fout(reasonFor(error), p);
     return Picture(file.bytes(), format, std::move(image));
-}
-
-void checkPicture(const std::string& path) {
-    const std::string p = nativePath(path);
-    PictureFile file(p);
-    // As when loading: the reader its name says first, every image plugin only when that fails.
-    QByteArray format = formatByName(QString::fromStdString(p));
-    {
-        QImageReader byName(&file.device(), format);
-        byName.setAutoDetectImageFormat(false);
-        if (!byName.canRead()) format.clear();
-    }
-    file.device().seek(0);
-    QImageReader reader(&file.device(), format);
-    // Named right, it is read by that reader alone, as when loading: asking the other plugins
-    // would load them all (icons, JPEG) for pictures that do not need them.
-    reader.setAutoDetectImageFormat(format.isEmpty());
-    if (!reader.canRead()) throw Fout(reasonFor(reader.error()), p);
-    if (reader.supportsOption(QImageIOHandler::Size) && !reader.size().isValid())
-        throw Fout(reasonFor(QImageReader::InvalidDataError), p);
 }
 
 QCursor cursorFromPicture(const Picture& picture, QPoint hotSpot) {

@@ -25,14 +25,10 @@ QImage readPicture(const QString& path, QString* error = nullptr);
 // The same picture kept as the file's bytes, read up to its header; a null picture when it is
 // none. For pictures that the program carries, which were checked when it was built.
 Picture keptPicture(const QString& path);
-// Loads a picture (GIF, JPEG, PNG, BMP) from a regular file of at most MaxPictureBytes; a
-// missing file, anything else than a regular file, or one that is no picture is a Fout with a
-// Dutch reason that names the file. The picture keeps the file's bytes.
-inline constexpr std::size_t MaxPictureBytes = 64 * 1024 * 1024;
+// Loads a picture (GIF, JPEG, PNG, BMP) that passes the program's picture check
+// (bestand/afbeelding.h); anything else is a Fout with a Dutch reason that names the file. The
+// picture keeps the file's bytes.
 Picture loadPicture(const std::string& path);
-// The same checks without decoding the picture: the file, its kind and its size as its header
-// states them. Fast enough for every picture of a table at once.
-void checkPicture(const std::string& path);
 
 // A mouse cursor made from a picture, with its hot spot in the picture's pixels.
 QCursor cursorFromPicture(const Picture& picture, QPoint hotSpot);

@@ -1,6 +1,5 @@
 #include "frmhelp.h"
 
-#include "bestand/sets.h"
 #include "forms/runtime.h"
 #include "frmhelp_ontwerp.h"
 #include "helptekst.h"
@@ -13,10 +12,11 @@
 namespace prijslab {
 
 std::string HelptekstPad() {
-    // A set may bring a help text of its own; the program's comes with the shipped set.
+    // A set may bring a help text of its own; else the program's, which the shipped set holds.
     std::error_code fout;
-    const std::string set = std::filesystem::current_path(fout).string();
-    return ZoekInSet("Data/Help.txt", AfbeeldingMappen(set, forms::programFolder()));
+    const std::string eigen = std::filesystem::current_path(fout).string() + "/Data/Help.txt";
+    if (!fout && std::filesystem::is_regular_file(eigen, fout)) return eigen;
+    return forms::programFolder() + "/Data/Help.txt";
 }
 
 FrmHelp::FrmHelp(double factor)

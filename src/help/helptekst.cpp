@@ -1,6 +1,6 @@
 #include "helptekst.h"
 
-#include "drill/tekstbestand.h"
+#include "bestand/tekstbestand.h"
 
 namespace prijslab {
 
@@ -10,7 +10,7 @@ std::vector<std::string> LeesHelptekst(const std::string& pad) {
     std::vector<std::string> regels;
     while (!lezer.AtEndOfStream()) {
         if (regels.size() == std::size_t(MaxHelpregels))
-            throw DataFout("De helptekst mag hoogstens " + std::to_string(MaxHelpregels) +
+            throw Fout("De helptekst mag hoogstens " + std::to_string(MaxHelpregels) +
                                " regels hebben.",
                            pad, MaxHelpregels + 1);
         regels.push_back(lezer.ReadLine());

@@ -10,7 +10,7 @@ namespace prijslab {
 inline constexpr int MaxHelpregels = 3000;
 
 // Every line of the file; a missing or unreadable file, one that is no regular file, or one of
-// more than MaxHelpregels lines throws DataFout.
+// more than MaxHelpregels lines throws Fout.
 std::vector<std::string> LeesHelptekst(const std::string& pad);
 
 } // namespace prijslab

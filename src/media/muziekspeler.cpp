@@ -244,7 +244,7 @@ void MuziekSpeler::Speel() {
     std::string midi;
     try {
         midi = LeesGewoonBestand(b.gekozen, MaxBestandBytes);
-    } catch (const DataFout&) {
+    } catch (const Fout&) {
         return b.Meld("het bestand kan niet gelezen worden");
     }
     if (!midi.starts_with("MThd")) return b.Meld("het is geen MIDI-bestand");

@@ -1,7 +1,7 @@
 #include "tabelbestand.h"
 
 #include "bestand/fout.h"
-#include "drill/tekstbestand.h"
+#include "bestand/tekstbestand.h"
 
 #include <array>
 #include <map>

@@ -135,7 +135,7 @@ std::vector<Bevinding> Tabelmodel::Problemen() const {
 std::string Tabelmodel::AfbeeldingPad(int rij) const {
     const std::string veld = Veld(rij, 0);
     if (veld.empty()) return {};
-    return ZoekInSet(prijslab::AfbeeldingPad(veld, ""), mappen_);
+    return VindAfbeelding(veld, mappen_);
 }
 
 QPixmap Tabelmodel::Duimnagel(int rij) const {

@@ -28,7 +28,7 @@ std::vector<Bevinding> ControleerRegel(long regel, std::string_view tekst,
                                        const std::vector<std::string>& afbeeldingMappen);
 
 struct Tabeluitslag {
-    std::vector<std::string> regels;     // lines 1 to 40 as far as they could be read
+    std::vector<std::string> regels;    // lines 1 to 40 as far as they could be read
     std::vector<Bevinding> bevindingen; // in line order
     bool Problemen() const;
 };

@@ -44,6 +44,11 @@ struct Geval {
     bool ookProgramma;    // the program itself answers the same (only with --map)
 };
 
+// Test names say enough; the case itself is no readable byte dump.
+void PrintTo(const Geval& g, std::ostream* uit) {
+    *uit << g.naam;
+}
+
 class SetKeuze : public ::testing::TestWithParam<Geval> {};
 
 std::string Vervang(std::string tekst, const std::string& wat, const std::string& door) {

@@ -1,10 +1,12 @@
 // The main window driven through its controls and handlers, as a pupil and a teacher use it.
 #include "app/frmprijslab.h"
 #include "app/vensters.h"
-#include "drill/tekstbestand.h"
+#include "bestand/tekstbestand.h"
 #include "help/frmhelp.h"
+#include "tabel/tabel.h"
 #include "venstertest.h"
 
+#include <iostream>
 #include <memory>
 #include <QApplication>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <sstream>
 #include <sys/stat.h>
 
 using namespace prijslab;
@@ -432,8 +435,8 @@ class TestFrmPrijslab : public Hoofdvenstertest {
             << QByteArray() << "nul" << QStringList{"prijslab.txt", "apparaat"};
         QTest::newRow("geen afbeelding")
             << tabel(40, 1, "Beeld\\weg.png|Artikel|80|79|25|2|10") << ""
-            << QStringList{"prijslab.txt, regel 1",
-                           "Afbeelding: ", "Beeld/weg.png\nHet bestand bestaat niet."};
+            << QStringList{"prijslab.txt, regel 1", "Beeld\\weg.png\" bestaat niet (gezocht als ",
+                           "Beeld/weg.png)"};
         QTest::newRow("afbeelding op regel 30 ontbreekt")
             << tabel(40, 30, "Beeld/weg.png|Artikel|80|79|25|2|10") << ""
             << QStringList{"prijslab.txt, regel 30", "Beeld/weg.png"};
@@ -446,6 +449,16 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QTest::newRow("afbeeldingsnaam te lang")
             << tabel(40, 1, "Beeld/" + std::string(300, 'a') + ".gif|Artikel|80|79|25|2|10") << ""
             << QStringList{"prijslab.txt, regel 1", "De naam van het bestand is te lang."};
+        // What the table's checker finds, the series refuses too.
+        QTest::newRow("prijs 0") << tabel(40, 3, "|Artikel|0|79|25|2|10") << ""
+                                 << QStringList{"regel 3", "een prijs moet groter zijn dan 0."};
+        QTest::newRow("afgebroken afbeelding op regel 24")
+            << tabel(40, 24, "Beeld/afgebroken.png|Artikel|80|79|25|2|10") << "afgebroken"
+            << QStringList{"regel 24", "onvolledig"};
+        QTest::newRow("afbeelding te groot om te tonen")
+            << tabel(40, 2, "Beeld/reus.png|Artikel|80|79|25|2|10") << "reus"
+            << QStringList{"regel 2", "te groot om te tonen: 30000 x 30000 beeldpunten",
+                           "hoogstens 5000 x 5000"};
     }
     void badTablesStopWithFileAndLine() {
         QFETCH(QByteArray, inhoud);
@@ -464,6 +477,18 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         if (bijzonder == "nul") std::filesystem::create_symlink("/dev/zero", tabel);
         if (bijzonder == "afbeeldingspijp")
             QCOMPARE(mkfifo((map->pad() + "/Beeld/pijp.gif").c_str(), 0600), 0);
+        if (bijzonder == "afgebroken" || bijzonder == "reus") {
+            QFile bron(QString(PRIJSLAB_DATA_DIR) + "/Beeld/goed.png");
+            QVERIFY(bron.open(QIODevice::ReadOnly));
+            QByteArray bytes = bron.readAll();
+            if (bijzonder == "afgebroken") bytes.truncate(bytes.size() / 2);
+            const char maat[] = {0, 0, 0x75, 0x30, 0, 0, 0x75, 0x30}; // 30000 x 30000
+            if (bijzonder == "reus") bytes.replace(16, 8, maat, 8);
+            QFile uit(
+                QString::fromStdString(map->pad() + "/Beeld/" + bijzonder.toStdString() + ".png"));
+            QVERIFY(uit.open(QIODevice::WriteOnly));
+            uit.write(bytes);
+        }
         forms::Random::setSource([] { return 0.0f; }); // the series would start at line 1
         try {
             FrmPrijslab f;
@@ -474,6 +499,20 @@ class TestFrmPrijslab : public Hoofdvenstertest {
                 QVERIFY2(t.find(m.toStdString()) != std::string::npos, t.c_str());
             for (const char* engels : {"rror", "not found", "Unsupported", "File "})
                 QVERIFY2(t.find(engels) == std::string::npos, t.c_str());
+            // The table's checker gives the same verdict, with the same words.
+            const auto* fout = dynamic_cast<const prijslab::Fout*>(&e);
+            QVERIFY(fout);
+            std::ostringstream uit, foutuitvoer;
+            auto* oudUit = std::cout.rdbuf(uit.rdbuf());
+            auto* oudFout = std::cerr.rdbuf(foutuitvoer.rdbuf());
+            std::string arg = tabel;
+            char* argv[] = {const_cast<char*>("prijslab-tabel"), arg.data(), nullptr};
+            const int code = TabelControle(2, argv);
+            std::cout.rdbuf(oudUit);
+            std::cerr.rdbuf(oudFout);
+            QCOMPARE(code, fout->regel() == 0 ? 2 : 1);
+            QVERIFY2(foutuitvoer.str().find(fout->wat()) != std::string::npos,
+                     (foutuitvoer.str() + " / " + fout->wat()).c_str());
         }
     }
 

@@ -9,13 +9,13 @@
 
 using namespace prijslab;
 
-TEST(DataFout, NoemtBestandEnRegel) {
-    const DataFout metRegel("Iets is mis.", "Data/prijslab.txt", 12);
+TEST(Fout, NoemtBestandEnRegel) {
+    const Fout metRegel("Iets is mis.", "Data/prijslab.txt", 12);
     EXPECT_STREQ(metRegel.what(), "Bestand: Data/prijslab.txt, regel 12\nIets is mis.");
     EXPECT_EQ(metRegel.wat(), "Iets is mis.");
     EXPECT_EQ(metRegel.bestand(), "Data/prijslab.txt");
     EXPECT_EQ(metRegel.regel(), 12);
-    EXPECT_STREQ(DataFout("Weg.", "x.txt").what(), "Bestand: x.txt\nWeg.");
+    EXPECT_STREQ(Fout("Weg.", "x.txt").what(), "Bestand: x.txt\nWeg.");
 }
 
 // Whatever a path names, opening it returns at once: a regular file opens, anything else is a
@@ -54,7 +54,7 @@ TEST(GewoonBestand, AlleenEenGewoonBestandGaatOpen) {
             const GewoonBestand bestand = GewoonBestand::Open(g.pad);
             EXPECT_TRUE(g.reden.empty()) << "opened";
             EXPECT_TRUE(bestand);
-        } catch (const DataFout& fout) {
+        } catch (const Fout& fout) {
             EXPECT_EQ(fout.wat(), g.reden);
             EXPECT_EQ(fout.bestand(), g.pad);
             EXPECT_EQ(fout.regel(), 0);
@@ -70,7 +70,7 @@ TEST(LeesGewoonBestand, HeelBestandTotDeGrens) {
     try {
         LeesGewoonBestand(pad, 4);
         FAIL() << "read past the bound";
-    } catch (const DataFout& fout) {
+    } catch (const Fout& fout) {
         EXPECT_EQ(fout.wat(), "Het bestand is te groot: meer dan 4 bytes.");
         EXPECT_EQ(fout.bestand(), pad);
     }
@@ -78,8 +78,8 @@ TEST(LeesGewoonBestand, HeelBestandTotDeGrens) {
     try {
         LeesGewoonBestand(groot, 2 * 1024 * 1024);
         FAIL() << "read past the bound";
-    } catch (const DataFout& fout) {
+    } catch (const Fout& fout) {
         EXPECT_EQ(fout.wat(), "Het bestand is te groot: meer dan 2 MB.");
     }
-    EXPECT_THROW(LeesGewoonBestand(map.Pad(), 100), DataFout);
+    EXPECT_THROW(LeesGewoonBestand(map.Pad(), 100), Fout);
 }

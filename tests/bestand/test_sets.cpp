@@ -22,6 +22,11 @@ struct MappenGeval {
     std::vector<std::string> mappen;
 };
 
+// Test names say enough; the case itself is no readable byte dump.
+void PrintTo(const MappenGeval& g, std::ostream* uit) {
+    *uit << g.naam;
+}
+
 class SetMappenTest : public ::testing::TestWithParam<MappenGeval> {};
 
 TEST_P(SetMappenTest, InDeVolgordeVanXdg) {

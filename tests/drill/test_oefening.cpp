@@ -7,7 +7,7 @@
 
 #include "drill/antwoorden.h"
 #include "drill/oefening.h"
-#include "drill/tekstbestand.h"
+#include "bestand/tekstbestand.h"
 #include "tijdelijk.h"
 
 using namespace prijslab;
@@ -70,60 +70,13 @@ TEST(LeesOefening, FoutenNoemenBestandEnRegel) {
         try {
             LeesOefening(pad, g.regel);
             FAIL() << "no error";
-        } catch (const DataFout& fout) {
+        } catch (const Fout& fout) {
             EXPECT_EQ(fout.wat(), g.wat);
             EXPECT_EQ(fout.bestand(), pad);
             EXPECT_EQ(fout.regel(), g.foutregel);
         }
     }
-    EXPECT_THROW(LeesOefening(map.Pad() + "/weg.txt", 1), DataFout);
-}
-
-// A series reads lines 1 to 40 when it starts, so that a broken line stops it before the pupil
-// has done anything.
-TEST(LeesTabel, VeertigRegelsOfDeEersteFout) {
-    const std::vector<Oefening> goed = LeesTabel(kTabel);
-    ASSERT_EQ(goed.size(), 40u);
-    EXPECT_EQ(goed[4].Artikel(), "Een caféstoel van 250 €");
-    EXPECT_EQ(goed[39].Artikel(), "Laatste regel");
-
-    TijdelijkeMap map;
-    const std::string regel = "|a|80|79|25|2|10\n";
-    auto tabel = [&](int regels, int kapot, const std::string& fout) {
-        std::string t;
-        for (int i = 1; i <= regels; ++i)
-            t += i == kapot ? fout + "\n" : regel;
-        return t;
-    };
-    struct Geval {
-        const char* naam;
-        std::string inhoud, wat;
-        long regel;
-    };
-    const Geval gevallen[] = {
-        {"39 regels", tabel(39, 0, ""),
-         "Het bestand heeft geen regel 40: het heeft maar 39 regels.", 40},
-        {"zes velden op regel 39", tabel(40, 39, "|a|80|79|25|2"),
-         "De regel heeft maar 6 velden; er zijn er 7 nodig, gescheiden door |.", 39},
-        {"te groot op niveau 2", tabel(40, 5, "|a|80|1e400|25|2|10"),
-         "Het getal is te groot. Een getal van deze oefening past niet.", 5},
-        {"bedrag te groot", tabel(40, 7, "|a|1e300|1e300|1e300|2|10"),
-         "Het bedrag is te groot. Een getal van deze oefening past niet.", 7},
-        {"te lange regel", tabel(40, 2, std::string(kMaxRegelLengte + 1, '|')),
-         "De regel is langer dan 100000 tekens; zo lang is geen regel van dit bestand.", 2},
-    };
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.naam);
-        const std::string pad = map.Schrijf("t.txt", g.inhoud);
-        try {
-            LeesTabel(pad);
-            ADD_FAILURE() << "no error";
-        } catch (const DataFout& fout) {
-            EXPECT_EQ(fout.wat(), g.wat);
-            EXPECT_EQ(fout.regel(), g.regel);
-            EXPECT_EQ(fout.bestand(), pad);
-        }
-    }
+    EXPECT_THROW(LeesOefening(map.Pad() + "/weg.txt", 1), Fout);
 }
 
 TEST(ZinWerkwoord, MeervoudBijDrieArtikelsEnEenAantalVanTweeOfMeer) {

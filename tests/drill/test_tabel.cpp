@@ -80,8 +80,9 @@ TEST(Tabel, FoutenMetBestandEnRegel) {
     const std::vector<std::string> verwacht = {
         f + "2: De regel heeft maar 6 velden; er zijn er 7 nodig, gescheiden door |.",
         f + "3: De regel is leeg; er zijn er 7 nodig, gescheiden door |.",
-        f + "4: Veld 3 (prijs gemakkelijk) \"12,5\" is geen getal zoals Prijslab het leest; het "
-            "wordt gelezen als 12.",
+        // A number cut at a comma works, but not as the teacher meant it.
+        f + "4: waarschuwing: Veld 3 (prijs gemakkelijk) \"12,5\" telt als 12: Prijslab leest "
+            "een getal tot de komma. Schrijf een punt: 12.5.",
         f + "5: Veld 7 (extra korting) \"\" is leeg; het wordt gelezen als 0.",
         // The boxes take longer answers: a warning, not a problem.
         f + "6: waarschuwing: Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, "
@@ -90,12 +91,10 @@ TEST(Tabel, FoutenMetBestandEnRegel) {
             "heeft 8 tekens en past niet zichtbaar in het vakje.",
         f + "8: De afbeelding \"Beeld/bestaatniet.gif\" bestaat niet (gezocht als " + beeld +
             "bestaatniet.gif).",
-        f + "9: De afbeelding \"Beeld/nep.gif\" is geen GIF-, JPEG-, PNG- of BMP-afbeelding (" +
-            beeld + "nep.gif).",
-        f +
-            "10: De afbeelding \"Beeld\\afgebroken.png\" is onvolledig; het bestand is afgebroken "
-            "(" +
-            beeld + "afgebroken.png).",
+        f + "9: De afbeelding \"Beeld/nep.gif\" (" + beeld +
+            "nep.gif): Het bestand is geen GIF-, JPEG-, PNG- of BMP-afbeelding.",
+        f + "10: De afbeelding \"Beeld\\afgebroken.png\" (" + beeld +
+            "afgebroken.png): De afbeelding is onvolledig: het bestand is afgebroken.",
         f + "11: Veld 3 (prijs gemakkelijk) \"1e400\": het getal is te groot om mee te rekenen.",
         f + "11: Niveau 1: de antwoorden kunnen niet berekend worden. Het getal is te groot.",
         f + "14: Veld 3 (prijs gemakkelijk) \"gratis\" is geen getal zoals Prijslab het leest; het "
@@ -250,10 +249,10 @@ TEST(Tabel, ZelfGeschrevenTabellen) {
         {"afbeeldingen die geen bestand zijn",
          afbeeldingen,
          1,
-         {"1: De afbeelding \"Beeld/pijp.gif\" kan niet gelezen worden (" + pijp +
-              "). Dit is een pijp (FIFO), geen gewoon bestand; die kan niet gelezen worden.",
-          "2: De afbeelding \"" + langeNaam + "\" kan niet gelezen worden (" + map.Pad() + "/" +
-              langeNaam + "). De naam van het bestand is te lang."},
+         {"1: De afbeelding \"Beeld/pijp.gif\" (" + pijp +
+              "): Dit is een pijp (FIFO), geen gewoon bestand; die kan niet gelezen worden.",
+          "2: De afbeelding \"" + langeNaam + "\" (" + map.Pad() + "/" + langeNaam +
+              "): De naam van het bestand is te lang."},
          40,
          fiets},
     };

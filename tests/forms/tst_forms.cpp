@@ -1,4 +1,5 @@
 // The window layer: design rows become controls that behave as the program's handlers expect.
+#include "bestand/afbeelding.h"
 #include "forms/dialogs.h"
 #include "forms/errors.h"
 #include "forms/form.h"
@@ -219,8 +220,8 @@ class TestForms : public QObject {
         Form f(Venster, Rijen);
         QVERIFY(f.findChild<QLineEdit*>("txtVak"));
         QVERIFY(f.findChild<QLabel*>("lblAuto"));
-        QVERIFY_THROWS_EXCEPTION(Fout, f.control("bestaatNiet"));
-        QVERIFY_THROWS_EXCEPTION(Fout, f.button("txtVak"));
+        QVERIFY_THROWS_EXCEPTION(prijslab::Fout, f.control("bestaatNiet"));
+        QVERIFY_THROWS_EXCEPTION(prijslab::Fout, f.button("txtVak"));
     }
 
     void screenReadersNameControlsByCaptionToolTipOrLabels() {
@@ -256,7 +257,7 @@ class TestForms : public QObject {
         setErrorHandler([&](const std::string& text) { report = text; });
         bool after = false;
         guarded([&] {
-            throw Fout("De regel heeft maar 6 velden.", "Data/prijslab.txt", 12);
+            throw prijslab::Fout("De regel heeft maar 6 velden.", "Data/prijslab.txt", 12);
             after = true;
         });
         setErrorHandler({});
@@ -281,44 +282,54 @@ class TestForms : public QObject {
             QVERIFY(uit.open(QIODevice::WriteOnly));
             uit.write(bron.read(60));
         }
+        // A picture too large to show: its header says 30000 x 30000 pixels.
+        const std::string reus = m + "/reus.png";
+        {
+            QFile bron(QString(PRIJSLAB_DATA_DIR) + "/Beeld/goed.png");
+            QVERIFY(bron.open(QIODevice::ReadOnly));
+            QByteArray bytes = bron.readAll();
+            const char maat[] = {0, 0, 0x75, 0x30, 0, 0, 0x75, 0x30};
+            bytes.replace(16, 8, maat, 8);
+            QFile uit(QString::fromStdString(reus));
+            QVERIFY(uit.open(QIODevice::WriteOnly));
+            uit.write(bytes);
+        }
         const std::string programma = QCoreApplication::applicationFilePath().toStdString();
-        // Every reason is Dutch and names the file; a pipe or a device never blocks. The check
-        // without decoding finds all but a picture cut off after its header.
+        // Every reason is Dutch and names the file; a pipe or a device never blocks. Loading and
+        // the check without decoding give the same verdict.
         struct Geval {
             std::string pad, reden;
-            bool header = false; // the check finds it too
         };
         const Geval gevallen[] = {
-            {"/bestaat/niet.gif", "Het bestand bestaat niet.", true},
-            {programma, "Het bestand is geen GIF-, JPEG-, PNG- of BMP-afbeelding.", true},
-            {afgebroken, "De afbeelding is beschadigd of onvolledig.", false},
-            {m, "Dit is een map, geen bestand.", true},
-            {pijp, "Dit is een pijp (FIFO), geen gewoon bestand; die kan niet gelezen worden.",
-             true},
-            {nul, "Dit is een apparaat, geen gewoon bestand; dat kan niet gelezen worden.", true},
-            {m + "/" + std::string(300, 'a') + ".gif", "De naam van het bestand is te lang.", true},
+            {"/bestaat/niet.gif", "Het bestand bestaat niet."},
+            {programma, "Het bestand is geen GIF-, JPEG-, PNG- of BMP-afbeelding."},
+            {afgebroken, "De afbeelding is onvolledig: het bestand is afgebroken."},
+            {reus, "De afbeelding is te groot om te tonen: 30000 x 30000 beeldpunten. Een "
+                   "afbeelding mag hoogstens 5000 x 5000 beeldpunten groot zijn."},
+            {m, "Dit is een map, geen bestand."},
+            {pijp, "Dit is een pijp (FIFO), geen gewoon bestand; die kan niet gelezen worden."},
+            {nul, "Dit is een apparaat, geen gewoon bestand; dat kan niet gelezen worden."},
+            {m + "/" + std::string(300, 'a') + ".gif", "De naam van het bestand is te lang."},
         };
         for (const Geval& g : gevallen) {
             try {
                 loadPicture(g.pad);
                 QFAIL(("loaded " + g.pad).c_str());
-            } catch (const Fout& f) {
+            } catch (const prijslab::Fout& f) {
                 QCOMPARE(f.wat(), g.reden);
                 QCOMPARE(f.bestand(), g.pad);
             }
             try {
-                checkPicture(g.pad);
-                QVERIFY2(!g.header, ("checked " + g.pad).c_str());
-            } catch (const Fout& f) {
-                QVERIFY2(g.header, f.what());
+                prijslab::ControleerAfbeelding(g.pad);
+                QFAIL(("checked " + g.pad).c_str());
+            } catch (const prijslab::Fout& f) {
                 QCOMPARE(f.wat(), g.reden);
-                QCOMPARE(f.bestand(), g.pad);
             }
         }
         for (const char* naam : {"goed.png", "rekenmachine.gif"}) {
             const std::string pad = std::string(PRIJSLAB_DATA_DIR) + "/Beeld/" + naam;
             QVERIFY(!loadPicture(pad).isNull());
-            checkPicture(pad);
+            prijslab::ControleerAfbeelding(pad);
         }
         QCOMPARE(nativePath("Beeld\\fiets.png"), std::string("Beeld/fiets.png"));
     }

@@ -1,5 +1,5 @@
 // The help window's scrolling rules and its text file, without a window.
-#include "drill/tekstbestand.h"
+#include "bestand/tekstbestand.h"
 #include "help/helptekst.h"
 #include "help/helpveld.h"
 #include "tijdelijk.h"
@@ -143,7 +143,7 @@ TEST(LeesHelptekst, HoogstensDrieduizendRegels) {
     try {
         LeesHelptekst(map.Schrijf("te.txt", Bestand(3001)));
         FAIL() << "3001 lines loaded";
-    } catch (const DataFout& fout) {
+    } catch (const Fout& fout) {
         EXPECT_EQ(fout.regel(), 3001);
         EXPECT_EQ(fout.bestand(), map.Pad() + "/te.txt");
         EXPECT_EQ(fout.wat(), "De helptekst mag hoogstens 3000 regels hebben.");
@@ -162,7 +162,7 @@ TEST(LeesHelptekst, OntbrekendOfGeenGewoonBestand) {
         try {
             LeesHelptekst(pad);
             ADD_FAILURE() << "read";
-        } catch (const DataFout& fout) {
+        } catch (const Fout& fout) {
             EXPECT_EQ(fout.bestand(), pad);
         }
     }

@@ -1,6 +1,6 @@
 // The help window driven tick by tick: real frames read back from the visible box, the end of
 // a pass, failures at a restart, and several windows at once.
-#include "drill/tekstbestand.h"
+#include "bestand/tekstbestand.h"
 #include "forms/errors.h"
 #include "forms/runtime.h"
 #include "help/frmhelp.h"
@@ -219,7 +219,7 @@ class TestFrmHelp : public QObject {
         try {
             FrmHelp venster;
             QFAIL("loaded");
-        } catch (const DataFout& fout) {
+        } catch (const Fout& fout) {
             QCOMPARE(fout.bestand(), map.tekst());
         }
     }

@@ -38,6 +38,11 @@ struct Bytesgeval {
     const char* beschrijving;
 };
 
+// Test names say enough; the case itself is no readable byte dump.
+void PrintTo(const Bytesgeval& g, std::ostream* uit) {
+    *uit << g.naam;
+}
+
 class ZelfdeBytes : public ::testing::TestWithParam<Bytesgeval> {};
 
 // Opened and saved unchanged, a table is the same file.

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "drill/tekstbestand.h"
+#include "bestand/tekstbestand.h"
 #include "tijdelijk.h"
 
 using namespace prijslab;
@@ -50,7 +50,7 @@ TEST(Tekstlezer, LeestRegelsMetCrLfLfOfCr) {
     try {
         lezer.ReadLine();
         FAIL() << "past the end";
-    } catch (const DataFout& fout) {
+    } catch (const Fout& fout) {
         EXPECT_EQ(fout.wat(), "Het bestand heeft geen regel 9: het heeft maar 8 regels.");
         EXPECT_EQ(fout.regel(), 9);
         EXPECT_EQ(fout.bestand(), pad);
@@ -70,7 +70,7 @@ TEST(Tekstlezer, EenTeLangeRegelWordtGeweigerd) {
         try {
             lezen ? void(lezer.ReadLine()) : lezer.SkipLine();
             FAIL() << "a line longer than the bound was read";
-        } catch (const DataFout& fout) {
+        } catch (const Fout& fout) {
             EXPECT_EQ(fout.wat(), "De regel is langer dan 100000 tekens; zo lang is geen regel "
                                   "van dit bestand.");
             EXPECT_EQ(fout.regel(), 3);
@@ -98,7 +98,7 @@ TEST(Tekstlezer, VoorbijHetEinde) {
             for (int i = 0; i < 5; ++i)
                 lezer.SkipLine();
             ADD_FAILURE() << "no error past the end";
-        } catch (const DataFout& fout) {
+        } catch (const Fout& fout) {
             EXPECT_EQ(fout.wat(), g.wat);
             EXPECT_EQ(fout.regel(), g.regel);
         }
@@ -119,7 +119,7 @@ TEST(Tekstlezer, OntbrekendBestandMapOfPijp) {
         try {
             Tekstlezer::OpenTextFile(pad);
             FAIL() << "opened";
-        } catch (const DataFout& fout) {
+        } catch (const Fout& fout) {
             EXPECT_EQ(fout.wat(), wat);
             EXPECT_EQ(fout.bestand(), pad);
             EXPECT_EQ(fout.regel(), 0);
@@ -131,5 +131,5 @@ TEST(Tekstlezer, NaCloseGeenRegelsMeer) {
     TijdelijkeMap map;
     Tekstlezer lezer = Tekstlezer::OpenTextFile(map.Schrijf("t.txt", "een\ntwee\n"));
     lezer.Close();
-    EXPECT_THROW(lezer.ReadLine(), DataFout);
+    EXPECT_THROW(lezer.ReadLine(), Fout);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "bestand/bestand.h"
+#include "bestand.h"
 
 namespace prijslab {
 
@@ -19,10 +19,10 @@ std::string DecodeerTekst(std::string_view bytes);
 
 class Tekstlezer {
   public:
-    // Only a regular file opens; anything else, or a missing or unreadable file, throws DataFout.
+    // Only a regular file opens; anything else, or a missing or unreadable file, throws Fout.
     static Tekstlezer OpenTextFile(const std::string& pad);
 
-    // Both throw DataFout past the end of the file, naming the missing line, and for a line
+    // Both throw Fout past the end of the file, naming the missing line, and for a line
     // longer than kMaxRegelLengte bytes, naming that line; the reader is closed after the latter.
     // A line ends with CR LF, LF or CR alone (old Mac files).
     void SkipLine();

@@ -1,4 +1,4 @@
-#include "tekstbestand.h"
+#include "bestand/tekstbestand.h"
 
 #include <array>
 #include <cstdio>
@@ -80,11 +80,11 @@ Tekstlezer Tekstlezer::OpenTextFile(const std::string& pad) {
 }
 
 std::string Tekstlezer::VolgendeRegel() {
-    if (!bestand_) throw DataFout("Het bestand is niet (meer) geopend.", pad_);
+    if (!bestand_) throw Fout("Het bestand is niet (meer) geopend.", pad_);
     std::FILE* f = bestand_.get();
     int c = getc_unlocked(f);
     if (c == EOF) {
-        if (std::ferror(f)) throw DataFout("Het bestand kan niet gelezen worden.", pad_);
+        if (std::ferror(f)) throw Fout("Het bestand kan niet gelezen worden.", pad_);
         const long ontbreekt = regelnummer_ + 1;
         std::string wat = "Het bestand heeft geen regel " + std::to_string(ontbreekt) + ": ";
         if (regelnummer_ == 0)
@@ -93,16 +93,16 @@ std::string Tekstlezer::VolgendeRegel() {
             wat += "het heeft maar 1 regel.";
         else
             wat += "het heeft maar " + std::to_string(regelnummer_) + " regels.";
-        throw DataFout(wat, pad_, ontbreekt);
+        throw Fout(wat, pad_, ontbreekt);
     }
     std::string regel;
     for (; c != EOF && c != '\n' && c != '\r'; c = getc_unlocked(f)) {
         if (regel.size() == kMaxRegelLengte) {
             // Reading on to the line's end could take as long as the file is big.
             bestand_.Close();
-            throw DataFout("De regel is langer dan " + std::to_string(kMaxRegelLengte) +
-                               " tekens; zo lang is geen regel van dit bestand.",
-                           pad_, regelnummer_ + 1);
+            throw Fout("De regel is langer dan " + std::to_string(kMaxRegelLengte) +
+                           " tekens; zo lang is geen regel van dit bestand.",
+                       pad_, regelnummer_ + 1);
         }
         regel += char(c);
     }
@@ -110,7 +110,7 @@ std::string Tekstlezer::VolgendeRegel() {
         const int volgende = getc_unlocked(f);
         if (volgende != '\n' && volgende != EOF) std::ungetc(volgende, f);
     }
-    if (std::ferror(f)) throw DataFout("Het bestand kan niet gelezen worden.", pad_);
+    if (std::ferror(f)) throw Fout("Het bestand kan niet gelezen worden.", pad_);
     ++regelnummer_;
     return regel;
 }

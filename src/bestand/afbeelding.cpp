@@ -1,0 +1,115 @@
+#include "afbeelding.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "bestand.h"
+
+namespace prijslab {
+
+namespace {
+
+struct Maten {
+    std::int64_t breedte = 0, hoogte = 0;
+};
+
+std::uint32_t Groot(std::string_view b, std::size_t i, int n) { // big-endian
+    std::uint32_t v = 0;
+    for (int k = 0; k < n; ++k)
+        v = (v << 8) | static_cast<unsigned char>(b[i + std::size_t(k)]);
+    return v;
+}
+std::uint32_t Klein(std::string_view b, std::size_t i, int n) { // little-endian
+    std::uint32_t v = 0;
+    for (int k = n - 1; k >= 0; --k)
+        v = (v << 8) | static_cast<unsigned char>(b[i + std::size_t(k)]);
+    return v;
+}
+
+// The size in a JPEG's frame header; the frame comes before the scan.
+std::optional<Maten> JpegMaten(std::string_view b) {
+    std::size_t i = 2;
+    while (i + 4 <= b.size()) {
+        if (static_cast<unsigned char>(b[i]) != 0xFF) return std::nullopt;
+        const auto soort = static_cast<unsigned char>(b[i + 1]);
+        if (soort == 0xFF) { // fill byte
+            ++i;
+            continue;
+        }
+        if (soort == 0x01 || (soort >= 0xD0 && soort <= 0xD7)) { // markers without a length
+            i += 2;
+            continue;
+        }
+        if (soort == 0xDA || soort == 0xD9) return std::nullopt; // scan or end before any frame
+        const std::size_t lengte = Groot(b, i + 2, 2);
+        const bool frame =
+            soort >= 0xC0 && soort <= 0xCF && soort != 0xC4 && soort != 0xC8 && soort != 0xCC;
+        if (frame) {
+            if (lengte < 7 || i + 9 > b.size()) return std::nullopt;
+            return Maten{Groot(b, i + 7, 2), Groot(b, i + 5, 2)};
+        }
+        if (lengte < 2) return std::nullopt;
+        i += 2 + lengte;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Afbeeldingsinfo ControleerAfbeelding(const std::string& pad) {
+    const std::string inhoud = LeesGewoonBestand(pad, kMaxAfbeeldingBytes);
+    const std::string_view b = inhoud;
+    const std::string_view staart = b.substr(b.size() > 64 ? b.size() - 64 : 0);
+    const auto onvolledig = [&pad] {
+        return Fout("De afbeelding is onvolledig: het bestand is afgebroken.", pad);
+    };
+
+    Afbeeldingsinfo info;
+    std::optional<Maten> maten;
+    // Each kind has an end mark, or a size in its header, that a cut-off file lacks.
+    if (b.starts_with("GIF87a") || b.starts_with("GIF89a")) {
+        info.soort = "GIF";
+        const std::size_t laatste = b.find_last_not_of('\0');
+        if (b.size() < 14 || laatste == std::string_view::npos || b[laatste] != ';')
+            throw onvolledig();
+        maten = Maten{Klein(b, 6, 2), Klein(b, 8, 2)};
+    } else if (b.starts_with("\xFF\xD8\xFF")) {
+        info.soort = "JPEG";
+        if (b.size() < 4 || staart.find("\xFF\xD9") == std::string_view::npos) throw onvolledig();
+        maten = JpegMaten(b);
+    } else if (b.starts_with("\x89PNG\r\n\x1A\n")) {
+        info.soort = "PNG";
+        if (staart.find("IEND") == std::string_view::npos) throw onvolledig();
+        if (b.size() >= 24 && b.substr(12, 4) == "IHDR")
+            maten = Maten{Groot(b, 16, 4), Groot(b, 20, 4)};
+    } else if (b.starts_with("BM")) {
+        info.soort = "BMP";
+        if (b.size() < 26 || Klein(b, 2, 4) > b.size()) throw onvolledig();
+        if (Klein(b, 14, 4) == 12) {
+            maten = Maten{Klein(b, 18, 2), Klein(b, 20, 2)};
+        } else {
+            // The height is negative for a picture stored top row first.
+            const auto hoogte = std::int32_t(Klein(b, 22, 4));
+            maten = Maten{std::int32_t(Klein(b, 18, 4)),
+                          hoogte < 0 ? -std::int64_t(hoogte) : std::int64_t(hoogte)};
+        }
+    } else {
+        throw Fout("Het bestand is geen GIF-, JPEG-, PNG- of BMP-afbeelding.", pad);
+    }
+    if (!maten || maten->breedte <= 0 || maten->hoogte <= 0)
+        throw Fout("De afbeelding is beschadigd: haar grootte kan niet gelezen worden.", pad);
+    if (maten->breedte > kMaxAfbeeldingZijde || maten->hoogte > kMaxAfbeeldingZijde) {
+        const std::string grens = std::to_string(kMaxAfbeeldingZijde);
+        throw Fout("De afbeelding is te groot om te tonen: " + std::to_string(maten->breedte) +
+                       " x " + std::to_string(maten->hoogte) +
+                       " beeldpunten. Een afbeelding mag hoogstens " + grens + " x " + grens +
+                       " beeldpunten groot zijn.",
+                   pad);
+    }
+    info.breedte = int(maten->breedte);
+    info.hoogte = int(maten->hoogte);
+    return info;
+}
+
+} // namespace prijslab

@@ -1,0 +1,212 @@
+#include "regels.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "bestand/afbeelding.h"
+#include "bestand/tekstbestand.h"
+#include "drill/antwoorden.h"
+#include "drill/getallen.h"
+
+namespace prijslab {
+
+namespace {
+
+constexpr std::size_t kZichtbaar = 7; // what an answer box shows without scrolling
+
+enum class Soort { Prijs, Procent, Stuks };
+struct Getalveld {
+    int index;
+    const char* naam;
+    Soort soort;
+};
+constexpr std::array<Getalveld, 5> kGetalvelden = {{{2, "prijs gemakkelijk", Soort::Prijs},
+                                                    {3, "prijs moeilijk", Soort::Prijs},
+                                                    {4, "kortingsbon", Soort::Procent},
+                                                    {5, "aantal stuks", Soort::Stuks},
+                                                    {6, "extra korting", Soort::Procent}}};
+
+// Nothing when the value suits its field, else what is wrong with it.
+std::optional<std::string> BuitenBereik(Soort soort, double waarde) {
+    switch (soort) {
+    case Soort::Prijs:
+        if (waarde <= 0) return "een prijs moet groter zijn dan 0.";
+        break;
+    case Soort::Procent:
+        if (waarde < 0 || waarde > 100) return "een percentage moet tussen 0 en 100 liggen.";
+        break;
+    case Soort::Stuks:
+        if (waarde < 1 || waarde != std::floor(waarde))
+            return "het aantal stuks moet een geheel getal zijn van minstens 1.";
+        break;
+    }
+    return std::nullopt;
+}
+
+std::string Aanhalen(std::string_view tekst) {
+    return "\"" + std::string(tekst) + "\"";
+}
+
+// The value as the table writes it, with a point.
+std::string MetPunt(double waarde) {
+    std::string tekst = GetalTekst(waarde);
+    std::replace(tekst.begin(), tekst.end(), ',', '.');
+    return tekst;
+}
+
+class Regelcontrole {
+  public:
+    Regelcontrole(long regel, std::vector<Bevinding>& uit) : regel_(regel), uit_(uit) {}
+
+    void Meld(int veld, std::string tekst) {
+        uit_.push_back({regel_, veld, Ernst::Probleem, std::move(tekst)});
+    }
+    void Waarschuw(int veld, std::string tekst) {
+        uit_.push_back({regel_, veld, Ernst::Waarschuwing, std::move(tekst)});
+    }
+
+    void Afbeelding(const std::string& veld, const std::vector<std::string>& mappen) {
+        if (veld.empty()) return;
+        const std::string pad = VindAfbeelding(veld, mappen);
+        const std::string wie = "De afbeelding " + Aanhalen(veld);
+        try {
+            ControleerAfbeelding(pad);
+        } catch (const Fout& fout) {
+            if (fout.wat() == Foutreden(ENOENT))
+                Meld(0, wie + " bestaat niet (gezocht als " + pad + ").");
+            else
+                Meld(0, wie + " (" + pad + "): " + fout.wat());
+        }
+    }
+
+    void Getal(const Oefening& oefening, const Getalveld& veld) {
+        const std::string& tekst = oefening.velden[std::size_t(veld.index)];
+        const std::string wie =
+            "Veld " + std::to_string(veld.index + 1) + " (" + veld.naam + ") " + Aanhalen(tekst);
+        double waarde;
+        std::size_t gelezen = 0;
+        try {
+            waarde = LeesGetal(tekst, &gelezen);
+        } catch (const std::overflow_error&) {
+            Meld(veld.index, wie + ": het getal is te groot om mee te rekenen.");
+            return;
+        }
+        if (gelezen == 0) {
+            const bool leeg = tekst.find_first_not_of(" \t") == std::string::npos;
+            Meld(veld.index, wie + (leeg ? " is leeg" : " is geen getal zoals Prijslab het leest") +
+                                 "; het wordt gelezen als " + MetPunt(waarde) + ".");
+            return;
+        }
+        if (auto probleem = BuitenBereik(veld.soort, waarde)) {
+            Meld(veld.index, wie + ": " + *probleem);
+            return;
+        }
+        if (gelezen < tekst.size()) {
+            // The program reads up to the first character that cannot go on with the number.
+            const char stop = tekst[gelezen];
+            std::string melding =
+                wie + " telt als " + MetPunt(waarde) + ": Prijslab leest een getal tot ";
+            if (stop == ',') {
+                std::string metPunt = tekst;
+                metPunt[gelezen] = '.';
+                std::size_t heel = 0;
+                LeesGetal(metPunt, &heel);
+                melding += "de komma.";
+                if (heel == metPunt.size()) melding += " Schrijf een punt: " + metPunt + ".";
+            } else {
+                melding += Aanhalen(std::string(1, stop)) + ".";
+            }
+            Waarschuw(veld.index, melding);
+        }
+    }
+
+    // Nothing when a number of the level is too large to compute with (reported here).
+    std::optional<Antwoorden> Bereken(const Oefening& oefening, std::int16_t niveau) {
+        try {
+            return BerekenAntwoorden(GetoondePrijs(oefening, niveau), oefening.Kortingsbon(),
+                                     oefening.Aantal(), oefening.ExtraKorting());
+        } catch (const std::overflow_error& e) {
+            Meld(-1, "Niveau " + std::to_string(niveau) +
+                         ": de antwoorden kunnen niet berekend worden. " + e.what());
+            return std::nullopt;
+        }
+    }
+
+    void Lengte(std::int16_t niveau, const Antwoorden& a) {
+        const auto teksten = InVolgorde(a);
+        for (std::size_t i = 0; i < teksten.size(); ++i) {
+            const std::string& tekst = *teksten[i];
+            if (tekst.size() <= kZichtbaar) continue;
+            // The box takes the whole answer, but the pupil no longer sees all of it.
+            Waarschuw(-1, "Niveau " + std::to_string(niveau) + ": het antwoord voor " +
+                              kAntwoordvakken[i].omschrijving + " (" + kAntwoordvakken[i].naam +
+                              "), " + tekst + ", heeft " + std::to_string(tekst.size()) +
+                              " tekens en past niet zichtbaar in het vakje.");
+        }
+    }
+
+  private:
+    long regel_;
+    std::vector<Bevinding>& uit_;
+};
+
+} // namespace
+
+std::vector<Bevinding> ControleerRegel(long regel, std::string_view tekst,
+                                       const std::vector<std::string>& afbeeldingMappen) {
+    std::vector<Bevinding> uit;
+    Regelcontrole controle(regel, uit);
+    Oefening oefening;
+    try {
+        oefening = MaakOefening(tekst, {}, regel);
+    } catch (const Fout& fout) {
+        controle.Meld(-1, fout.wat());
+        return uit;
+    }
+    controle.Afbeelding(oefening.Afbeelding(), afbeeldingMappen);
+    for (const Getalveld& veld : kGetalvelden)
+        controle.Getal(oefening, veld);
+    for (std::int16_t niveau : {1, 2})
+        if (auto antwoorden = controle.Bereken(oefening, niveau))
+            controle.Lengte(niveau, *antwoorden);
+    return uit;
+}
+
+bool Tabeluitslag::Problemen() const {
+    return std::any_of(bevindingen.begin(), bevindingen.end(),
+                       [](const Bevinding& b) { return b.ernst == Ernst::Probleem; });
+}
+
+Tabeluitslag ControleerTabel(const std::string& datapad,
+                             const std::vector<std::string>& afbeeldingMappen) {
+    Tekstlezer lezer = Tekstlezer::OpenTextFile(datapad);
+    Tabeluitslag uitslag;
+    try {
+        for (long regel = 1; regel <= kAantalRegels; ++regel) {
+            uitslag.regels.push_back(lezer.ReadLine());
+            for (Bevinding& b : ControleerRegel(regel, uitslag.regels.back(), afbeeldingMappen))
+                uitslag.bevindingen.push_back(std::move(b));
+        }
+    } catch (const Fout& fout) {
+        if (fout.regel() == 0) throw; // the file itself fails, not one of its lines
+        // A line too long closes the reader; a missing line leaves it at the end.
+        uitslag.bevindingen.push_back(
+            {fout.regel(), -1, Ernst::Probleem,
+             fout.wat() + (lezer.IsOpen()
+                               ? " Er zijn er " + std::to_string(kAantalRegels) + " nodig."
+                               : "")});
+    }
+    lezer.Close();
+    return uitslag;
+}
+
+void WeigerBijProbleem(const Tabeluitslag& uitslag, const std::string& datapad) {
+    for (const Bevinding& b : uitslag.bevindingen)
+        if (b.ernst == Ernst::Probleem) throw Fout(b.tekst, datapad, b.regel);
+}
+
+} // namespace prijslab
