@@ -141,12 +141,14 @@ void Rapporteer(const Opdracht& opdracht, long nummer, const std::string& tekst,
 
 // The check itself; a failure that is not a problem of one line leaves as an exception.
 int Controleer(const Opdracht& opdracht) {
-    // Pictures are found from the folder that holds Data/, the program's current directory.
+    // Pictures are found from the folder that holds Data/, the program's current directory, and
+    // one the set lacks in the shipped set, as the program finds them.
     const std::string basis =
         fs::absolute(opdracht.bestand).lexically_normal().parent_path().parent_path().string();
     Tabeluitslag uitslag;
     try {
-        uitslag = ControleerTabel(opdracht.bestand, {basis});
+        uitslag = ControleerTabel(opdracht.bestand,
+                                  AfbeeldingMappen(basis, GeleverdeSet(ProgrammaMap())));
     } catch (const Fout& fout) {
         std::cerr << Zichtbaar(opdracht.bestand) << ": " << Zichtbaar(fout.wat()) << '\n';
         return 2;

@@ -12,6 +12,8 @@
 
 #include "tijdelijk.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 const std::string kFixtures = PRIJSLAB_FIXTURES;
@@ -312,6 +314,13 @@ TEST(Tabel, ZonderBestandDeSetInGebruik) {
     const Uitvoer map = Voer(Aanhalen(set));
     EXPECT_EQ(map.code, 0);
     EXPECT_EQ(map.uit.size(), 40u);
+    // A set of only a table: its pictures come from the shipped set, as in the program.
+    TijdelijkeMap alleenTabel("alleen-tabel");
+    fs::create_directories(alleenTabel.Pad() + "/Data");
+    fs::copy_file(geleverd + "/Data/prijslab.txt", alleenTabel.Pad() + "/Data/prijslab.txt");
+    const Uitvoer zonderBeeld = Voer(Aanhalen(alleenTabel.Pad()));
+    EXPECT_EQ(zonderBeeld.code, 0);
+    EXPECT_TRUE(zonderBeeld.fout.empty());
     const Uitvoer zonder = Voer(Aanhalen(leeg.Pad()));
     EXPECT_EQ(zonder.code, 2);
     ASSERT_FALSE(zonder.fout.empty());
