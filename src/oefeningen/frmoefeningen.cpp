@@ -19,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -296,8 +297,16 @@ bool FrmOefeningen::OpenSet(const std::string& map) {
     const auto netjes = std::filesystem::weakly_canonical(map, fout);
     set_ = fout ? map : netjes.string();
     model_.Open(std::move(tabel), prijslab::AfbeeldingMappen(set_, geleverd_));
-    tabel_->resizeColumnsToContents();
+    // Widths from the headings, not from the contents: measuring the contents would decode
+    // every picture of the table, also those out of sight.
+    const QFontMetrics maat(tabel_->horizontalHeader()->font());
+    for (int k = 0; k < AantalKolommen; ++k)
+        tabel_->setColumnWidth(
+            k, maat.horizontalAdvance(model_.headerData(k, Qt::Horizontal).toString()) + 24);
     tabel_->setColumnWidth(KolomAfbeelding, 190);
+    tabel_->setColumnWidth(KolomArtikel,
+                           std::max(tabel_->columnWidth(KolomArtikel),
+                                    maat.horizontalAdvance(QStringLiteral("M")) * 16));
     tabel_->setCurrentIndex(model_.index(0, KolomArtikel));
     ToonRegel(0);
     WerkTitelBij();

@@ -63,7 +63,8 @@ class Tabelmodel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int rol = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& waarde, int rol) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    QVariant headerData(int sectie, Qt::Orientation richting, int rol) const override;
+    QVariant headerData(int sectie, Qt::Orientation richting,
+                        int rol = Qt::DisplayRole) const override;
 
     // What the undo steps set; rows that changed are checked again.
     void ZetRegels(const std::vector<Tabelregel>& regels);
