@@ -159,21 +159,29 @@ FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
         QStringLiteral("Problemen en waarschuwingen van de gekozen regel"));
     meldingen_->setWordWrap(true);
 
-    auto* onder = new QWidget;
-    auto* onderIndeling = new QVBoxLayout(onder);
-    onderIndeling->setContentsMargins(0, 0, 0, 0);
-    onderIndeling->addWidget(voorbeeld_, 3);
+    // Below the table: the preview, and beside it the findings of the chosen line.
+    auto* rechts = new QWidget;
+    auto* rechtsIndeling = new QVBoxLayout(rechts);
+    rechtsIndeling->setContentsMargins(0, 0, 0, 0);
     auto* meldingKop = new QLabel(QStringLiteral("&Meldingen bij de gekozen regel:"));
     meldingKop->setBuddy(meldingen_);
-    onderIndeling->addWidget(meldingKop);
-    onderIndeling->addWidget(meldingen_, 1);
+    rechtsIndeling->addWidget(meldingKop);
+    rechtsIndeling->addWidget(meldingen_, 1);
+    auto* onder = new QSplitter(Qt::Horizontal);
+    onder->addWidget(voorbeeld_);
+    onder->addWidget(rechts);
+    onder->setStretchFactor(0, 3);
+    onder->setStretchFactor(1, 1);
+    onder->setChildrenCollapsible(false);
 
     auto* splitser = new QSplitter(Qt::Vertical);
     splitser->addWidget(tabel_);
     splitser->addWidget(onder);
     splitser->setStretchFactor(0, 3);
     splitser->setStretchFactor(1, 2);
+    splitser->setChildrenCollapsible(false);
     setCentralWidget(splitser);
+    splitser_ = splitser;
 
     status_ = new QLabel;
     status_->setAccessibleName(QStringLiteral("Set en tabel"));
@@ -195,6 +203,7 @@ FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
     // Most of the screen, never more.
     const QRect scherm = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 900);
     resize(std::min(1400, scherm.width() * 9 / 10), std::min(900, scherm.height() * 9 / 10));
+    splitser_->setSizes({height() * 11 / 20, height() * 9 / 20});
 }
 
 FrmOefeningen::~FrmOefeningen() = default;
@@ -308,6 +317,7 @@ bool FrmOefeningen::OpenSet(const std::string& map) {
                            std::max(tabel_->columnWidth(KolomArtikel),
                                     maat.horizontalAdvance(QStringLiteral("M")) * 16));
     tabel_->setCurrentIndex(model_.index(0, KolomArtikel));
+    tabel_->setFocus();
     ToonRegel(0);
     WerkTitelBij();
     return true;

@@ -13,6 +13,7 @@ class QLabel;
 class QListWidget;
 class QTableView;
 class QComboBox;
+class QSplitter;
 
 namespace prijslab {
 
@@ -85,6 +86,7 @@ class FrmOefeningen : public QMainWindow {
     QListWidget* meldingen_;
     QLabel* status_;
     QComboBox* niveau_;
+    QSplitter* splitser_;
 };
 
 } // namespace prijslab

@@ -34,6 +34,7 @@ int main(int argc, char* argv[]) {
     prijslab::FrmOefeningen venster(prijslab::GeleverdeSet(programmaMap),
                                     QString::fromStdString(programmaMap + "/prijslab"));
     venster.show();
+    venster.activateWindow();
     if (argc == 2)
         venster.OpenSet(argv[1]);
     else
