@@ -202,7 +202,7 @@ FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
     WerkTitelBij();
     // Most of the screen, never more.
     const QRect scherm = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 900);
-    resize(std::min(1400, scherm.width() * 9 / 10), std::min(900, scherm.height() * 9 / 10));
+    resize(scherm.width() * 9 / 10, scherm.height() * 9 / 10);
     splitser_->setSizes({height() * 11 / 20, height() * 9 / 20});
 }
 
