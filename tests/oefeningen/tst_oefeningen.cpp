@@ -134,6 +134,31 @@ class TestOefeningen : public Hoofdvenstertest {
         QCOMPARE(model().Tabel().Bytes(), verwacht);
     }
 
+    // Keyboard alone: typing starts an edit, Return keeps it, the arrows go on, Ctrl+Z undoes.
+    void metAlleenHetToetsenbord() {
+        openMet(Tabel1252());
+        scherm->show();
+        scherm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(scherm.get()));
+        QTableView& tabel = scherm->Tabel();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&tabel));
+        auto typ = [&](const QString& tekst) {
+            for (const QChar c : tekst) // the first key opens the editor, which takes the rest
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents(); // the view closes its editor after the key
+        };
+        typ(QStringLiteral("4 Boeken"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        typ(QStringLiteral("12,50"));
+        QCOMPARE(model().Veld(0, KolomArtikel), std::string("4 Boeken"));
+        QCOMPARE(model().Veld(0, KolomPrijsMakkelijk), std::string("12.50"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(model().Veld(0, KolomPrijsMakkelijk), std::string("80"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(model().Veld(0, KolomPrijsMakkelijk), std::string("12.50"));
+    }
+
     void ongedaanMakenGeeftDeBytesTerug() {
         openMet(Tabel1252());
         QVERIFY(zet(0, KolomArtikel, QStringLiteral("4 Boeken €")));
