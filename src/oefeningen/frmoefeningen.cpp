@@ -222,8 +222,9 @@ void FrmOefeningen::MaakMenus() {
     actie(bestand, QStringLiteral("&Nieuwe set…"), {QKeySequence::New}, [this] { NieuweSet(); });
     actie(bestand, QStringLiteral("&Bewaren"), {QKeySequence::Save}, [this] { Opslaan(); });
     bestand->addSeparator();
-    QAction* werkblad = actie(bestand, QStringLiteral("&Werkblad maken…"),
-                              {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { MaakWerkblad(); });
+    [[maybe_unused]] QAction* werkblad =
+        actie(bestand, QStringLiteral("&Werkblad maken…"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
+              [this] { MaakWerkblad(); });
 #ifndef PRIJSLAB_WERKBLAD
     werkblad->setEnabled(false);
     werkblad->setToolTip(QStringLiteral("Deze uitgave van Prijslab maakt nog geen werkbladen."));
@@ -324,7 +325,7 @@ bool FrmOefeningen::OpenSet(const std::string& map) {
 }
 
 void FrmOefeningen::OpenSetInGebruik() {
-    const std::string set = SetVoorProgramma(EchteOmgeving(), geleverd_.empty() ? "" : geleverd_);
+    const std::string set = SetVoorProgramma(EchteOmgeving(), geleverd_);
     if (set.empty()) {
         dialogen_->Meld(this, QStringLiteral("Set openen"),
                         QStringLiteral("Er is geen oefenset gevonden."), true);

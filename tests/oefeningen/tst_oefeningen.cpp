@@ -43,7 +43,7 @@ class NepVragen : public Dialogen {
     };
     QString KiesMap(QWidget*, const QString&, const QString&) override { return map; }
     QString KiesAfbeelding(QWidget*, const QString&) override { return afbeelding; }
-    QString KiesPdf(QWidget*, const QString&) override { return {}; }
+    QString KiesPdf(QWidget*, const QString&) override { return pdf; }
     Antwoord Vraag(QWidget*, const QString& titel, const QString& tekst, const QString&,
                    const QString&, bool) override {
         vragen.push_back({titel, tekst});
@@ -55,7 +55,7 @@ class NepVragen : public Dialogen {
     void Meld(QWidget*, const QString& titel, const QString& tekst, bool) override {
         berichten.push_back({titel, tekst});
     }
-    QString map, afbeelding;
+    QString map, afbeelding, pdf;
     std::deque<Antwoord> antwoorden;
     std::vector<Bericht> vragen, berichten;
 };
@@ -309,6 +309,18 @@ class TestOefeningen : public Hoofdvenstertest {
         QVERIFY(scherm->close());
         QCOMPARE(Lees(set + "/Data/prijslab.txt"), Tabel1252());
     }
+
+#ifdef PRIJSLAB_WERKBLAD
+    void werkbladMaken() {
+        openMet(Tabel1252());
+        const std::string pdf = tmp->path().toStdString() + "/werkblad.pdf";
+        vragen->pdf = QString::fromStdString(pdf);
+        scherm->vraagWerkblad = [] { return Werkbladvraag{2, 10, 5}; };
+        scherm->MaakWerkblad();
+        QVERIFY(vragen->berichten.empty());
+        QVERIFY(Lees(pdf).starts_with("%PDF"));
+    }
+#endif
 
     // The preview lays the sentence out with the main window's own code: the same texts at the
     // same places, at both levels, for a teacher's own article.
