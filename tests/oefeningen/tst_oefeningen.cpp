@@ -159,6 +159,32 @@ class TestOefeningen : public Hoofdvenstertest {
         QCOMPARE(model().Veld(0, KolomPrijsMakkelijk), std::string("12.50"));
     }
 
+    // Nieuwe set: a copy of the set in use, in the user's own folder (which Prijslab then uses)
+    // or, once that holds a set, in a folder the teacher picks.
+    void nieuweSetKopieertDeSetInGebruik() {
+        const std::string thuis = tmp->path().toStdString() + "/thuis";
+        Schrijf(geleverd + "/Data/prijslab.txt", Tabel1252());
+        const QByteArray home = qgetenv("XDG_DATA_HOME"), dirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(thuis));
+        qputenv("XDG_DATA_DIRS", "/bestaat/niet");
+        openMet("|Iets anders|1|1|1|1|1\n");
+        vragen->antwoorden = {Dialogen::Ja};
+        scherm->NieuweSet();
+        QCOMPARE(scherm->Set(), thuis + "/prijslab");
+        QCOMPARE(Lees(thuis + "/prijslab/Data/prijslab.txt"), Tabel1252());
+        QCOMPARE(Lees(thuis + "/prijslab/Beeld/fiets.png"), Lees(geleverd + "/Beeld/fiets.png"));
+        QCOMPARE(model().Tabel().Bytes(), Tabel1252());
+        // Now the own set is the set in use; the next new set goes where the teacher says.
+        vragen->map = tmp->path() + "/klas8";
+        scherm->NieuweSet();
+        QCOMPARE(scherm->Set(), tmp->path().toStdString() + "/klas8");
+        QCOMPARE(Lees(scherm->Set() + "/Data/prijslab.txt"), Tabel1252());
+        QVERIFY(vragen->berichten.empty());
+        for (const auto& [naam, waarde] :
+             {std::pair{"XDG_DATA_HOME", home}, {"XDG_DATA_DIRS", dirs}})
+            waarde.isNull() ? qunsetenv(naam) : qputenv(naam, waarde);
+    }
+
     void ongedaanMakenGeeftDeBytesTerug() {
         openMet(Tabel1252());
         QVERIFY(zet(0, KolomArtikel, QStringLiteral("4 Boeken €")));
