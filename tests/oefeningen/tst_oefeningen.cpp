@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -183,6 +184,21 @@ class TestOefeningen : public Hoofdvenstertest {
         for (const auto& [naam, waarde] :
              {std::pair{"XDG_DATA_HOME", home}, {"XDG_DATA_DIRS", dirs}})
             waarde.isNull() ? qunsetenv(naam) : qputenv(naam, waarde);
+    }
+
+    // Every control the keyboard reaches has a name a screen reader can say.
+    void elkeBesturingHeeftEenNaam() {
+        openMet(Tabel1252());
+        scherm->show();
+        QStringList naamloos;
+        for (QWidget* w : scherm->findChildren<QWidget*>()) {
+            if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(scherm.get())) continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+                naamloos << QString::fromLatin1(w->metaObject()->className()) + " " +
+                                w->objectName();
+        }
+        QVERIFY2(naamloos.isEmpty(), qPrintable(naamloos.join(", ")));
     }
 
     void ongedaanMakenGeeftDeBytesTerug() {
