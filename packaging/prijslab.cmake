@@ -6,7 +6,8 @@
 #   lib/prijslab/           the program and its sound module modules/libprijslab-geluid.so, with links
 #                           Data, Beeld and Geluid to share/prijslab/
 #   share/prijslab/         the exercise table, pictures and sounds
-#   share/applications, share/metainfo, share/icons/hicolor, share/man/man1, share/doc/prijslab
+#   share/applications, share/metainfo, share/icons/hicolor, share/man/man1, share/doc/prijslab,
+#   share/lintian/overrides
 
 set(PRIJSLAB_ONDERHOUDER
     "Prijslab-ontwikkelaars <maintainers@users.noreply.c-seed-68877423.example>")
@@ -96,6 +97,8 @@ install(FILES ${pakket_bouw}/prijslab.1.gz ${pakket_bouw}/prijslab-tabel.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${pakket_bouw}/changelog.gz ${pakket_bouw}/copyright
         DESTINATION ${PRIJSLAB_DOC_INSTALL_DIR})
+install(FILES ${pakket_bron}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME prijslab)
 
 # The .deb. Run-time dependencies come from the binaries (dpkg-shlibdeps), plus what the program
 # uses without linking it: the General MIDI soundfont for the tunes, and the Liberation fonts
@@ -119,6 +122,8 @@ prijslab-oefeningen a teacher makes, checks, tries and shares a set of
 exercises of their own (a plain folder with the table and its pictures);
 prijslab-tabel checks a table from the command line.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# scripts/pakket-check finds the .deb by the version of project(), which it reads here.
+file(CONFIGURE OUTPUT ${pakket_bouw}/versie CONTENT "${PROJECT_VERSION}\n")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -127,10 +132,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES ON)
 # lintian finds no errors and no warnings (the sound module lies one folder deeper than CPack's
-# test for libraries that need ldconfig). What it still notes, at the level of information:
-# - hardening-no-bindnow, hardening-no-fortify-functions: the build takes the project's own
-#   flags, not those of dpkg-buildflags (configure with CXXFLAGS and LDFLAGS from
-#   dpkg-buildflags to get them);
+# test for libraries that need ldconfig). Built with PRIJSLAB_DPKG_BUILDFLAGS (preset dev), the
+# binaries have Debian's hardening. What it still notes, at the level of information:
 # - binary-has-unneeded-section .comment: CPack strips with plain strip, which keeps the
 #   compiler's identification;
 # - package-contains-documentation-outside-usr-share-doc Data/prijslab.txt or Data/Help.txt:

@@ -526,7 +526,12 @@ def korting11():
 
 # --- main window background -----------------------------------------------------
 
-BG_W, BG_H = 850, 580
+BG_W, BG_H = 850, 580  # the window's own part: the design area (800 x 560) and a little more
+# The picture goes on past it on every side, so that it fills screens from 5:4 to beyond 21:9
+# (2560 x 1040) with its pattern whole; the window puts pixel (MARGE_X, MARGE_Y) at the design
+# area's top left.
+MARGE_X, MARGE_Y = 300, 48
+ACHTERGROND_W, ACHTERGROND_H = MARGE_X + 800 + MARGE_X, MARGE_Y + 560 + MARGE_Y
 DARK_A = (12, 26, 82)     # top left of the question band
 DARK_B = (4, 84, 108)     # its far end: teal
 LIGHT_A = (214, 232, 252)  # just below the band
@@ -577,13 +582,14 @@ def price_tag(draw, cx, cy, size, angle, fill):
         draw.line([p, q], fill=fill, width=lw)
 
 
-def percent_sign(layer, cx, cy, size, angle, fill):
+def percent_sign(layer, cx, cy, size, angle, fill, origin=(0, 0)):
     f = ImageFont.truetype(FONT_BOLD, int(size))
     glyph = Image.new("L", (int(size * 1.6), int(size * 1.6)), 0)
     ImageDraw.Draw(glyph).text((glyph.width / 2, glyph.height / 2), "%", font=f,
                                anchor="mm", fill=fill)
     glyph = glyph.rotate(angle, resample=Image.Resampling.BICUBIC)
-    layer.paste(glyph, (int(cx - glyph.width / 2), int(cy - glyph.height / 2)), glyph)
+    layer.paste(glyph, (origin[0] + int(cx - glyph.width / 2),
+                        origin[1] + int(cy - glyph.height / 2)), glyph)
 
 
 def mix(a, b, t):
@@ -591,26 +597,39 @@ def mix(a, b, t):
 
 
 def achtergrond():
+    """The main window's background, with the margins around the window's own part.
+
+    Coordinates are those of the window's part, the margins lying at negative ones and past
+    BG_W and BG_H; inside the part the drawing is what it is without margins.
+    """
     k = 2  # drawn at twice the size for smooth edges
-    W, H = BG_W * k, BG_H * k
+    W, H = ACHTERGROND_W * k, ACHTERGROND_H * k
+    ox, oy = MARGE_X * k, MARGE_Y * k  # canvas pixels of the part's top left
 
     # the two grounds: a diagonal navy-to-teal gradient and a light sky below
     dark = Image.new("RGB", (W, H))
     light = Image.new("RGB", (W, H))
     dark_rows, light_rows = [], []
-    for y in range(H):
-        tl = min(1.0, max(0.0, (y / k - 200) / (BG_H - 200)))
+    for py in range(H):
+        y = (py - oy) / k
+        tl = min(1.0, max(0.0, (y - 200) / (BG_H - 200)))
         light_rows.append(bytes(mix(LIGHT_A, LIGHT_B, tl)) * W)
         row = bytearray()
-        for x in range(W):
-            t = (x / k * 0.8 + y / k * 1.2) / (BG_W * 0.8 + 260 * 1.2)
-            row += bytes(mix(DARK_A, DARK_B, min(1.0, t)))
+        for px in range(W):
+            t = ((px - ox) / k * 0.8 + y * 1.2) / (BG_W * 0.8 + 260 * 1.2)
+            row += bytes(mix(DARK_A, DARK_B, min(1.0, max(0.0, t))))
         dark_rows.append(bytes(row))
     dark.frombytes(b"".join(dark_rows))
     light.frombytes(b"".join(light_rows))
 
+    def canvas(x, y):
+        return (ox + x * k, oy + y * k)
+
+    # the band and its edge run on level through the margins
+    edge_pts = band_edge()
+    edge_pts = [(-MARGE_X, edge_pts[0][1])] + edge_pts + [(BG_W + MARGE_X, edge_pts[-1][1])]
+    edge = [canvas(x, y) for x, y in edge_pts]
     band = Image.new("L", (W, H), 0)
-    edge = [(x * k, y * k) for x, y in band_edge()]
     ImageDraw.Draw(band).polygon([(0, 0), (W, 0)] + edge[::-1], fill=255)
     ground = Image.composite(dark, light, band)
 
@@ -618,18 +637,29 @@ def achtergrond():
     # dark band and a shade darker on the light part
     pattern = Image.new("L", (W, H), 0)
     pd = ImageDraw.Draw(pattern)
-    rng = random.Random(2024)
     cell = 106
-    for gy in range(-1, BG_H // cell + 2):
-        for gx in range(-1, BG_W // cell + 2):
-            cx = (gx + 0.5 + (0.5 if gy % 2 else 0)) * cell + rng.uniform(-18, 18)
-            cy = (gy + 0.5) * cell * 0.92 + rng.uniform(-14, 14)
-            size = rng.uniform(42, 60)
-            angle = rng.uniform(-35, 35)
-            if (gx + 2 * gy) % 3 == 0:
-                percent_sign(pattern, cx * k, cy * k, size * k, angle, 255)
-            else:
-                price_tag(pd, cx * k, cy * k, size * k, angle, 255)
+
+    def shape(rng, gx, gy):
+        cx = (gx + 0.5 + (0.5 if gy % 2 else 0)) * cell + rng.uniform(-18, 18)
+        cy = (gy + 0.5) * cell * 0.92 + rng.uniform(-14, 14)
+        size = rng.uniform(42, 60)
+        angle = rng.uniform(-35, 35)
+        if (gx + 2 * gy) % 3 == 0:
+            percent_sign(pattern, cx * k, cy * k, size * k, angle, 255, (ox, oy))
+        else:
+            price_tag(pd, *canvas(cx, cy), size * k, angle, 255)
+
+    # the window's part first, with the draws of the picture without margins, then the margins
+    rng = random.Random(2024)
+    gys, gxs = range(-1, BG_H // cell + 2), range(-1, BG_W // cell + 2)
+    for gy in gys:
+        for gx in gxs:
+            shape(rng, gx, gy)
+    rng = random.Random(2026)
+    for gy in range(-2, (BG_H + MARGE_Y) // cell + 2):
+        for gx in range(-(MARGE_X // cell) - 2, (BG_W + MARGE_X) // cell + 2):
+            if gy not in gys or gx not in gxs:
+                shape(rng, gx, gy)
     on_dark = Image.new("RGB", (W, H), (150, 200, 255))
     on_light = Image.new("RGB", (W, H), (70, 120, 210))
     tint = Image.composite(on_dark, on_light, band)
@@ -642,7 +672,7 @@ def achtergrond():
     gd.line(edge, fill=ACCENT, width=3 * k, joint="curve")
     gd.line([(x, y + 2.5 * k) for x, y in edge], fill=darker(ACCENT, 0.7), width=k)
 
-    ground = ground.resize((BG_W, BG_H), Image.Resampling.BOX)
+    ground = ground.resize((ACHTERGROND_W, ACHTERGROND_H), Image.Resampling.BOX)
     return ground.quantize(colors=256, method=Image.Quantize.MEDIANCUT,
                            dither=Image.Dither.FLOYDSTEINBERG)
 
@@ -734,7 +764,8 @@ def rekenmachine():
 
 def mockup(path, pictures):
     """The main window at design size with its controls, to judge the contrast."""
-    win = pictures["achtergrond.gif"].convert("RGB")
+    win = pictures["achtergrond.gif"].convert("RGB").crop(
+        (MARGE_X, MARGE_Y, MARGE_X + BG_W, MARGE_Y + BG_H))
     d = ImageDraw.Draw(win)
     f21 = ImageFont.truetype(FONT_BOLD, 21)
     f27 = ImageFont.truetype(FONT_BOLD, 27)

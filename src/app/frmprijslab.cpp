@@ -35,6 +35,12 @@ constexpr const char* BonusLabels[] = {"lblVraag4", "lblVraag5", "lblVraag7", "l
                                        "lblZin6",   "lblZin7",   "lblZin8",   "lblZin9", "lblZin10",
                                        "lblZin11",  "lblZin12",  "lblZin13",  "lblZin14"};
 
+void Meld(const Melding& m) {
+    forms::dialogs().messageBox(m.tekst, m.titel,
+                                m.soort == Meldingsoort::Uitroep ? forms::Icon::Exclamation
+                                                                 : forms::Icon::Information);
+}
+
 } // namespace
 
 FrmPrijslab::FrmPrijslab() : forms::Form(ontwerp::FrmPrijslab, ontwerpMetRekenmachine()) {
@@ -220,11 +226,11 @@ void FrmPrijslab::cmdStarten_Click() {
 
 void FrmPrijslab::imgInfo2_Click() {
     forms::dialogs().messageBox(
-        forms::crlfLines({"Je weet toch nog hoe je percenten berekent ?", "",
-                          "Je vermenigvuldigt een getal met een getal", "en deelt daarna door 100.",
-                          "", "Bijvoorbeeld : 3 % van 200 bereken je als volgt :",
-                          "3 x 200 (= 600) en daarna 600 : 100 (= 6).",
-                          "Het antwoord is dus : 3 % van 200 = 6."}),
+        Regels({"Je weet toch nog hoe je percenten berekent ?", "",
+                "Je vermenigvuldigt een getal met een getal", "en deelt daarna door 100.", "",
+                "Bijvoorbeeld : 3 % van 200 bereken je als volgt :",
+                "3 x 200 (= 600) en daarna 600 : 100 (= 6).",
+                "Het antwoord is dus : 3 % van 200 = 6."}),
         "EVEN JE GEHEUGEN OPFRISSEN !", forms::Icon::Information);
 }
 
@@ -349,10 +355,7 @@ void FrmPrijslab::cmdControleer_Click() {
     Beoordeel(reeks_, ingevuld, verwacht);
     label("lblScore").setCaption(std::to_string(reeks_.Score));
     label("lblMaxScore").setCaption(std::to_string(reeks_.MaxScore));
-    if (bonus)
-        ToonBonusUitslag();
-    else
-        ToonUitslag();
+    ToonMelding(bonus);
     BepaalModus();
     ControleerEinde();
 }
@@ -371,13 +374,6 @@ std::vector<std::string> FrmPrijslab::AfbeeldingMappen() const {
     return {forms::currentDirectory(), forms::programFolder()};
 }
 
-void FrmPrijslab::ToonUitslag() {
-    ToonMelding(false);
-}
-void FrmPrijslab::ToonBonusUitslag() {
-    ToonMelding(true);
-}
-
 void FrmPrijslab::ToonMelding(bool bonus) {
     const bool allesJuist = reeks_.AantalJuist == (bonus ? 5 : 2);
     // The face first, then the control: it makes its shown copy once, of this face.
@@ -389,14 +385,14 @@ void FrmPrijslab::ToonMelding(bool bonus) {
                          label("lblVraag4").caption(), label("lblVraag5").caption()};
     const Antwoorden a = VerwachteAntwoorden();
     const Melding m = UitslagMelding(bonus, allesJuist, v, a);
-    forms::dialogs().messageBox(m.tekst, m.titel, forms::Icon(m.icoon));
+    Meld(m);
 }
 
 void FrmPrijslab::BepaalModus() {
     // The exercise that ends the series announces no bonus exercise: none would come.
     if (IsBonusMoment(reeks_.MaxScore, reeks_.Niveau) && reeks_.MaxScore != reeks_.Doelscore) {
         const Melding m = BonusMelding();
-        forms::dialogs().messageBox(m.tekst, m.titel, forms::Icon(m.icoon));
+        Meld(m);
         reeks_.Modus = 2;
     } else {
         reeks_.Modus = 1;
@@ -416,8 +412,7 @@ void FrmPrijslab::ControleerEinde() {
     button("cmdStarten").setVisible(true);
     button("cmdStarten").setEnabled(true);
     button("cmdStarten").setFocus();
-    if (const auto m = EindeMelding(reeks_.Doelscore, reeks_.Niveau))
-        forms::dialogs().messageBox(m->tekst, m->titel, forms::Icon(m->icoon));
+    if (const auto m = EindeMelding(reeks_.Doelscore, reeks_.Niveau)) Meld(*m);
 }
 
 void FrmPrijslab::cmdVolgende_Click() {

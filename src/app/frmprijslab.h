@@ -51,8 +51,6 @@ class FrmPrijslab : public forms::Form {
 
     ReeksStatus& Reeks() { return reeks_; }
     const std::string& Titeltekst() const { return titeltekst_; }
-    const std::string& Datapad() const { return datapad_; }
-    const Oefening& HuidigeOefening() const { return oefening_; }
     const Rekenmachine& Calculator() const { return rekenmachine_; }
 
     // Message boxes leave the question and the answer boxes in sight.
@@ -62,8 +60,6 @@ class FrmPrijslab : public forms::Form {
     Antwoorden VerwachteAntwoorden() const;
     // Where the exercise pictures are looked for, in turn.
     std::vector<std::string> AfbeeldingMappen() const;
-    void ToonUitslag();
-    void ToonBonusUitslag();
     void ToonMelding(bool bonus);
     void BepaalModus();
     void ControleerEinde();

@@ -28,6 +28,9 @@ QImage ontwerpAfbeelding(const std::string& naam) {
 namespace {
 std::mutex achtergrondSlot;
 std::future<QImage> voorbereideAchtergrond;
+// The background is drawn past the design area on every side, so that it covers screens from 5:4
+// to 21:9; this pixel of it lies at the area's top left.
+constexpr QPoint AchtergrondOntwerpHoek{300, 48};
 } // namespace
 
 void BereidAchtergrondVoor() {
@@ -44,7 +47,9 @@ QImage Achtergrond() {
         const std::lock_guard slot(achtergrondSlot);
         voorbereid = std::move(voorbereideAchtergrond);
     }
-    return voorbereid.valid() ? voorbereid.get() : ontwerpAfbeelding("achtergrond.gif");
+    QImage beeld = voorbereid.valid() ? voorbereid.get() : ontwerpAfbeelding("achtergrond.gif");
+    beeld.setOffset(-AchtergrondOntwerpHoek);
+    return beeld;
 }
 
 QIcon ProgrammaIcoon() {
@@ -102,7 +107,8 @@ void imgInfo_Click() {
 
 void imgSluiten_Click(FrmPrijslab& venster) {
     // The end window comes first: a missing picture is reported while the series is still there.
-    auto* einde = new FrmEinde(Gebruikersnaam, ontwerpAfbeelding("achtergrond.gif"));
+    // The main window's background, shared rather than read again.
+    auto* einde = new FrmEinde(Gebruikersnaam, venster.backgroundPicture());
     einde->showAsDesigned();
     if (HoofdVenster() == &venster) ZetHoofdVenster(nullptr);
     venster.close();

@@ -22,7 +22,8 @@ QImage ontwerpAfbeelding(const std::string& naam);
 
 // The main window's background, read and put into its palette on a worker thread while the
 // start-up window shows, so that the main window does not wait for it. Achtergrond takes the
-// prepared picture, or reads it then and there when none was prepared.
+// prepared picture, or reads it then and there when none was prepared; its offset places it
+// around the design area.
 void BereidAchtergrondVoor();
 QImage Achtergrond();
 // The program's icon for title and task bars: the installed theme icon where there is one, else

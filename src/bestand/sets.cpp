@@ -86,11 +86,6 @@ Omgeving EchteOmgeving() {
     return [](const char* naam) -> const char* { return std::getenv(naam); };
 }
 
-std::string ProgrammaMap() {
-    std::error_code fout;
-    return std::filesystem::read_symlink("/proc/self/exe", fout).parent_path().string();
-}
-
 std::string GeleverdeSet(const std::string& programmaMap) {
     const std::string map = ZonderSchuin(programmaMap);
     for (const std::string& kandidaat :

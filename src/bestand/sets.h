@@ -34,9 +34,6 @@ std::string ZoekInSet(const std::string& relatief, const std::vector<std::string
 // The process's own environment.
 Omgeving EchteOmgeving();
 
-// The folder of the running program's own file.
-std::string ProgrammaMap();
-
 // The shipped set for a program in programmaMap: that folder when it holds a set (the build's
 // bin/, the package's lib/prijslab), else ../share/prijslab, else ../lib/prijslab (bin/ of the
 // package); empty when none is a set.

@@ -16,6 +16,22 @@ std::string Exponent(char teken, int waarde) {
     return std::string("E") + teken + cijfers;
 }
 
+// What the display shows of a number: a "0" before a point that has no digit before it, as the
+// pupil writes it (" .25" shows " 0.25", "." shows "0.").
+std::string Getoond(const std::string& getal) {
+    std::string tekst = getal;
+    const std::size_t i = tekst.find_first_not_of(" -");
+    if (i != std::string::npos && tekst[i] == '.') tekst.insert(i, 1, '0');
+    return tekst;
+}
+
+std::size_t Cijfers(const std::string& tekst) {
+    std::size_t n = 0;
+    for (char c : tekst)
+        n += c >= '0' && c <= '9';
+    return n;
+}
+
 } // namespace
 
 std::string RekenTekst(double waarde) {
@@ -50,23 +66,58 @@ void Rekenmachine::cmdCijfer_Click(int Index) noexcept {
             invoer_.clear();
             bewerking_.clear();
             uitkomstGetoond_ = 0;
+            vol_ = false;
         }
-        // The digit is written after the number so far and the whole is read back: the blank
-        // between them is skipped, so " 12" and " 5" read as 125.
         std::string& getal = bewerking_.empty() ? totaal_ : invoer_;
-        getal = RekenTekst(LeesGetal(getal + RekenTekst(Index)));
-        display_ = getal;
+        // A number written with an exponent has no room for a further digit: it would extend
+        // the exponent.
+        if (!vol_ && getal.find('E') == std::string::npos) TypCijfer(getal, Index);
+        display_ = Getoond(getal);
         PasDisplayAan();
     } catch (...) {
         Mislukt();
     }
 }
 
+void Rekenmachine::TypCijfer(std::string& getal, int cijfer) {
+    const std::size_t punt = getal.find('.');
+    if (punt == std::string::npos) {
+        // The digit is written after the number so far and the whole is read back: the blank
+        // between them is skipped, so " 12" and " 5" read as 125. Leading zeros vanish, and the
+        // sixteenth digit takes the number to exponent notation.
+        getal = RekenTekst(LeesGetal(getal + RekenTekst(cijfer)));
+        return;
+    }
+    // After the point the digits stay as typed, zeros included: rewritten, " 1.0" would lose its
+    // zero and the 5 typed next would make 15 of 1.05.
+    std::string geheel = RekenTekst(LeesGetal(getal.substr(0, punt)));
+    if (geheel == " 0") geheel = " ";
+    std::string getypt = geheel + getal.substr(punt) + char('0' + cijfer);
+    if (Cijfers(getypt) > 15) {
+        // Rounded to 15 significant digits; the number then takes no more digits, which would
+        // only round it again.
+        getypt = RekenTekst(LeesGetal(getypt));
+        vol_ = true;
+    }
+    getal = getypt;
+}
+
 void Rekenmachine::cmdDecimaal_Click() noexcept {
-    // The point stays as typed until the next digit rewrites the number; the font is left alone.
+    // The point stays as typed until the next digit; the font is left alone. A second point, or
+    // one on a number that takes no more digits, changes nothing.
+    // After a result the comma begins a new number, as a digit does: ", 5" is 0,5, not 5.
+    if (uitkomstGetoond_ == 1) {
+        totaal_.clear();
+        invoer_.clear();
+        bewerking_.clear();
+        operator_.clear();
+        uitkomstGetoond_ = 0;
+        vol_ = false;
+    }
     std::string& getal = bewerking_.empty() ? totaal_ : invoer_;
+    if (vol_ || getal.find_first_of(".E") != std::string::npos) return;
     getal += '.';
-    display_ = getal;
+    display_ = Getoond(getal);
 }
 
 void Rekenmachine::cmdOperator_Click(int Index) noexcept {
@@ -74,8 +125,11 @@ void Rekenmachine::cmdOperator_Click(int Index) noexcept {
     static constexpr const char* tekens[] = {"+", "-", "x", ":"};
     try {
         operator_.clear();
-        VoerBewerkingUit();
-        display_ = totaal_;
+        vol_ = false;
+        // An operator key right after another one replaces it: no second number has been typed
+        // to compute with (a double click on "x" would multiply by 0).
+        if (bewerking_.empty() || !invoer_.empty()) VoerBewerkingUit();
+        display_ = Getoond(totaal_);
         bewerking_.clear();
         uitkomstGetoond_ = 0;
         if (Index >= 0 && Index < 4) {
@@ -91,8 +145,9 @@ void Rekenmachine::cmdOperator_Click(int Index) noexcept {
 void Rekenmachine::cmdUitkomst_Click() noexcept {
     try {
         operator_ = "=";
+        vol_ = false;
         VoerBewerkingUit();
-        display_ = totaal_;
+        display_ = Getoond(totaal_);
         bewerking_.clear();
         uitkomstGetoond_ = 1;
         PasDisplayAan();
@@ -102,8 +157,10 @@ void Rekenmachine::cmdUitkomst_Click() noexcept {
 }
 
 void Rekenmachine::cmdWissen_Click() noexcept {
-    // UitkomstGetoond and the font size are kept: after "=" and "Wissen" a digit still starts
-    // afresh.
+    // As the reset, the font size aside: a point and a digit after "Wissen" make a new number,
+    // also after a result.
+    uitkomstGetoond_ = 0;
+    vol_ = false;
     operator_.clear();
     totaal_.clear();
     invoer_.clear();
@@ -113,6 +170,7 @@ void Rekenmachine::cmdWissen_Click() noexcept {
 
 void Rekenmachine::WisRekenmachine() noexcept {
     uitkomstGetoond_ = 0;
+    vol_ = false;
     bewerking_.clear();
     totaal_.clear();
     invoer_.clear();
@@ -158,6 +216,7 @@ void Rekenmachine::PasDisplayAan() noexcept {
 
 void Rekenmachine::Mislukt() noexcept {
     display_ = "-E-";
+    vol_ = false;
     totaal_.clear();
     invoer_.clear();
     bewerking_.clear();

@@ -1,7 +1,9 @@
 #pragma once
-// The pocket calculator beside the exercise. It holds its numbers as text: after every digit the
-// number typed so far is read back and written again, and the display shows that text. The
-// window's keys only forward their clicks to the handlers here.
+// The pocket calculator beside the exercise. It holds its numbers as text, as RekenTekst writes
+// them, except that the digits typed after a point are kept as typed (" 1.05", " 1.50"). A typed
+// number holds up to 15 digits; the sixteenth rounds it to 15 significant digits, and after that
+// it takes no more. The display shows the number with a "0" before a point that has no digit
+// before it. The window's keys only forward their clicks to the handlers here.
 #include <string>
 
 namespace prijslab {
@@ -13,8 +15,8 @@ std::string RekenTekst(double waarde);
 
 class Rekenmachine {
   public:
-    // The key handlers. A failure (division by zero, a result or a typed number beyond the double
-    // range) shows "-E-" and clears the calculation; nothing is thrown.
+    // The key handlers. A failure (division by zero, a result beyond the double range) shows "-E-"
+    // and clears the calculation; nothing is thrown.
     void cmdCijfer_Click(int Index) noexcept;
     void cmdDecimaal_Click() noexcept;
     void cmdOperator_Click(int Index) noexcept;
@@ -34,6 +36,7 @@ class Rekenmachine {
     int UitkomstGetoond() const noexcept { return uitkomstGetoond_; }
 
   private:
+    void TypCijfer(std::string& getal, int cijfer);
     void VoerBewerkingUit();
     void PasDisplayAan() noexcept;
     void Mislukt() noexcept;
@@ -42,6 +45,7 @@ class Rekenmachine {
     std::string invoer_;    // the second number; "" whenever no operation is pending
     std::string bewerking_; // "", "+", "-", "*" or "/"
     int uitkomstGetoond_ = 0;
+    bool vol_ = false; // the number being typed has had its sixteenth digit
     std::string display_ = "0";
     std::string operator_;
     double fontSize_ = 24;

@@ -1,5 +1,7 @@
 #include "reeks.h"
 
+#include "weergave.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
@@ -14,19 +16,8 @@ std::int16_t Begrensd(int waarde) {
         std::min<int>(waarde, std::numeric_limits<std::int16_t>::max()));
 }
 
-bool EenVan(int waarde, std::initializer_list<int> lijst) {
+template <std::size_t N> bool EenVan(int waarde, const std::array<std::int16_t, N>& lijst) {
     return std::find(lijst.begin(), lijst.end(), waarde) != lijst.end();
-}
-
-std::string Regels(std::initializer_list<std::string> regels) {
-    std::string tekst;
-    bool eerste = true;
-    for (const std::string& regel : regels) {
-        if (!eerste) tekst += "\r\n";
-        tekst += regel;
-        eerste = false;
-    }
-    return tekst;
 }
 
 } // namespace
@@ -38,9 +29,7 @@ int DoelscoreVoor(int aantalOefeningen, std::int16_t niveau) {
 
 bool Beoordeel(ReeksStatus& status, const std::array<std::string, 5>& ingevuld,
                const Antwoorden& verwacht) {
-    const std::array<const std::string*, 5> juist = {&verwacht.Korting1, &verwacht.Netto1,
-                                                     &verwacht.Prijs2, &verwacht.Korting2,
-                                                     &verwacht.Netto2};
+    const auto juist = InVolgorde(verwacht);
     const bool bonus = status.Modus == 2;
     if (status.Modus != 1 && !bonus) return false;
     const std::size_t vakjes = bonus ? 5 : 2;
@@ -53,31 +42,26 @@ bool Beoordeel(ReeksStatus& status, const std::array<std::string, 5>& ingevuld,
     if (bonus)
         status.MaxScore = VerhoogMaxBonus(status.MaxScore, status.Niveau);
     else
-        status.MaxScore = Begrensd(status.MaxScore + (status.Niveau == 1 ? 2 : 4));
+        status.MaxScore = Begrensd(status.MaxScore + SchemaVoor(status.Niveau).stap);
     return status.AantalJuist == int(vakjes);
 }
 
+const Schema& SchemaVoor(std::int16_t niveau) {
+    return niveau == 1 ? kSchemaNiveau1 : kSchemaNiveau2;
+}
+
 std::int16_t VerhoogMaxBonus(std::int16_t maxScore, std::int16_t niveau) {
-    int nieuw;
-    if (niveau == 1) {
-        nieuw = maxScore + 5;
-        if (EenVan(nieuw, {27, 55}))
-            nieuw += 1;
-        else if (EenVan(nieuw, {65, 76, 87, 98}))
-            nieuw += 2;
-    } else {
-        nieuw = maxScore + 10;
-        if (EenVan(nieuw, {54, 110}))
-            nieuw += 2;
-        else if (EenVan(nieuw, {130, 152, 174, 196}))
-            nieuw += 4;
-    }
+    const Schema& schema = SchemaVoor(niveau);
+    int nieuw = maxScore + schema.bonusStap;
+    if (EenVan(nieuw, schema.kleineBijstelling.waarden))
+        nieuw += schema.kleineBijstelling.extra;
+    else if (EenVan(nieuw, schema.groteBijstelling.waarden))
+        nieuw += schema.groteBijstelling.extra;
     return Begrensd(nieuw);
 }
 
 bool IsBonusMoment(std::int16_t maxScore, std::int16_t niveau) {
-    if (niveau == 1) return EenVan(maxScore, {4, 13, 22, 32, 41, 50, 60, 71, 82, 93});
-    return EenVan(maxScore, {8, 26, 44, 64, 82, 100, 120, 142, 164, 186});
+    return EenVan(maxScore, SchemaVoor(niveau).bonusNa);
 }
 
 std::optional<std::string> EindeTelregel(int doelscore, std::int16_t niveau) {
@@ -101,18 +85,18 @@ Melding UitslagMelding(bool bonus, bool allesJuist, const Vraagteksten& v, const
                      });
     }
     if (allesJuist) {
-        return {"PRIMA ZO !", kIcoonInformatie,
+        return {"PRIMA ZO !", Meldingsoort::Informatie,
                 Regels({"Je antwoorden waren allemaal JUIST.", "", uitwerking, "",
                         "Probeer de volgende oefening op te lossen."})};
     }
-    return {"OEPS ! FOUT !", kIcoonUitroep,
+    return {"OEPS ! FOUT !", Meldingsoort::Uitroep,
             Regels({"Je hebt niet alles juist opgelost !", "Heb je alle vakjes ingevuld en",
                     "(eventueel) een komma gebruikt ?", "", uitwerking, "",
                     "Probeer de volgende oefening eens."})};
 }
 
 Melding BonusMelding() {
-    return {"BONUS : EXTRA PUNTEN !", kIcoonInformatie,
+    return {"BONUS : EXTRA PUNTEN !", Meldingsoort::Informatie,
             Regels({"Met de volgende oefening kun je", "EXTRA punten verdienen.",
                     "Je dient dan 5 vakjes in te vullen."})};
 }
@@ -120,7 +104,7 @@ Melding BonusMelding() {
 std::optional<Melding> EindeMelding(int doelscore, std::int16_t niveau) {
     const std::optional<std::string> telregel = EindeTelregel(doelscore, niveau);
     if (!telregel) return std::nullopt;
-    return Melding{"EINDE VAN DE OEFENING !", kIcoonInformatie,
+    return Melding{"EINDE VAN DE OEFENING !", Meldingsoort::Informatie,
                    Regels({*telregel, "", "Klik op 'Starten' als je opnieuw wil beginnen."})};
 }
 

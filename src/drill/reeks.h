@@ -30,6 +30,28 @@ int DoelscoreVoor(int aantalOefeningen, std::int16_t niveau);
 bool Beoordeel(ReeksStatus& status, const std::array<std::string, 5>& ingevuld,
                const Antwoorden& verwacht);
 
+// The progress schedule of a level, as one table: how far MaxScore rises with a normal and a
+// bonus exercise, after which MaxScores a bonus exercise comes, and at which MaxScores a bonus
+// exercise's rise is made larger so that 10, 20 and 30 exercises land on the Doelscore.
+struct Bijstelling {
+    std::array<std::int16_t, 4> waarden; // unused places hold 0, which a rise never reaches
+    std::int16_t extra;
+};
+struct Schema {
+    std::int16_t stap;
+    std::int16_t bonusStap;
+    std::array<std::int16_t, 10> bonusNa;
+    Bijstelling kleineBijstelling, groteBijstelling;
+};
+inline constexpr Schema kSchemaNiveau1 = {
+    2, 5, {4, 13, 22, 32, 41, 50, 60, 71, 82, 93}, {{27, 55, 0, 0}, 1}, {{65, 76, 87, 98}, 2}};
+inline constexpr Schema kSchemaNiveau2 = {4,
+                                          10,
+                                          {8, 26, 44, 64, 82, 100, 120, 142, 164, 186},
+                                          {{54, 110, 0, 0}, 2},
+                                          {{130, 152, 174, 196}, 4}};
+const Schema& SchemaVoor(std::int16_t niveau);
+
 // MaxScore after a bonus exercise; its steps make 10, 20 and 30 exercises land on the Doelscore.
 std::int16_t VerhoogMaxBonus(std::int16_t maxScore, std::int16_t niveau);
 
@@ -39,12 +61,11 @@ bool IsBonusMoment(std::int16_t maxScore, std::int16_t niveau);
 // "Je hebt 10 oefeningen gemaakt." and so on; nothing for a Doelscore the level does not know.
 std::optional<std::string> EindeTelregel(int doelscore, std::int16_t niveau);
 
-// A message box: title, icon (64 information, 48 exclamation) and text (lines joined by CR LF).
-inline constexpr int kIcoonInformatie = 64;
-inline constexpr int kIcoonUitroep = 48;
+// A message box: title, its kind (the icon it shows) and text (lines joined by CR LF).
+enum class Meldingsoort { Informatie, Uitroep };
 struct Melding {
     std::string titel;
-    int icoon;
+    Meldingsoort soort;
     std::string tekst;
 };
 

@@ -12,4 +12,15 @@ std::string MetKomma(std::string_view getal) {
     return tekst;
 }
 
+std::string Regels(std::initializer_list<std::string> regels) {
+    std::string tekst;
+    bool eerste = true;
+    for (const std::string& regel : regels) {
+        if (!eerste) tekst += "\r\n";
+        tekst += regel;
+        eerste = false;
+    }
+    return tekst;
+}
+
 } // namespace prijslab

@@ -2,6 +2,7 @@
 // Numbers as the pupil reads them. The program keeps, reads and compares its numbers with a
 // decimal point (the exercise table, the calculator's texts); wherever one is shown to the pupil
 // its point is a decimal comma, the Dutch way.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,8 @@ namespace prijslab {
 // The number text with every "." shown as ","; blanks, signs, exponents and anything else stay
 // as they are ("79.50" gives "79,50", " .5" gives " ,5", "-E-" stays "-E-").
 std::string MetKomma(std::string_view getal);
+
+// The lines of a message as one text, joined by CR LF.
+std::string Regels(std::initializer_list<std::string> regels);
 
 } // namespace prijslab

@@ -178,14 +178,6 @@ void Control::setLeft(double t) {
     left_ = t;
     applyScale(scale_);
 }
-void Control::setTop(double t) {
-    top_ = t;
-    applyScale(scale_);
-}
-void Control::setWidth(double t) {
-    width_ = t;
-    applyScale(scale_);
-}
 
 void Control::setVisible(bool v) {
     visible_ = v;

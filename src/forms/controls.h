@@ -57,8 +57,6 @@ class Control {
     double width() const { return width_; }
     double height() const { return height_; }
     void setLeft(double twips);
-    void setTop(double twips);
-    void setWidth(double twips);
 
     // The control's own Visible flag (true also while its window is hidden).
     bool visible() const { return visible_; }

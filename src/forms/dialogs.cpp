@@ -133,15 +133,4 @@ QPoint dialogPosition(QSize box, const QRect& screen, const std::vector<QRect>& 
     return best;
 }
 
-std::string crlfLines(std::initializer_list<std::string> lines) {
-    std::string out;
-    bool first = true;
-    for (const auto& l : lines) {
-        if (!first) out += "\r\n";
-        out += l;
-        first = false;
-    }
-    return out;
-}
-
 } // namespace forms

@@ -29,7 +29,4 @@ void setDialogs(Dialogs* replacement);
 QPoint dialogPosition(QSize box, const QRect& screen, const std::vector<QRect>& keepClear,
                       QPoint centre);
 
-// Joins lines with CR LF, as message texts are written.
-std::string crlfLines(std::initializer_list<std::string> lines);
-
 } // namespace forms

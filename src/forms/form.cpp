@@ -171,11 +171,14 @@ void Form::resizeEvent(QResizeEvent* e) {
 void Form::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
     if (background_.isNull()) return;
-    // The picture lies under the design at the design's scale; margins repeat its edges.
+    // The picture lies under the design at the design's scale; margins past it repeat its edges.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const double w = background_.width(), h = background_.height();
-    const QRectF doel(scale_.originX, scale_.originY, w * scale_.factor, h * scale_.factor);
+    const QPoint plek = background_.offset();
+    const QRectF doel(scale_.originX + plek.x() * scale_.factor,
+                      scale_.originY + plek.y() * scale_.factor, w * scale_.factor,
+                      h * scale_.factor);
     const double xs[] = {0, doel.left(), doel.right(), double(width())};
     const double ys[] = {0, doel.top(), doel.bottom(), double(height())};
     for (int i = 0; i < 3; ++i)

@@ -51,7 +51,10 @@ class Form : public QWidget {
     void showAsDesigned();
     // Moves the window to a place on the screen given in twips.
     void moveTo(double leftTwips, double topTwips);
-    // The picture under the design. One of at most 256 colours is kept with its palette.
+    // The picture under the design, at the design's scale. Its offset() is where its top left lies
+    // from the design area's top left, in its own pixels: a picture drawn past the design on every
+    // side gives a negative one, and covers a screen of another shape. Margins it does not reach
+    // carry on its edges. One of at most 256 colours is kept with its palette.
     void setBackgroundPicture(const QImage& picture);
     const QImage& backgroundPicture() const { return background_; }
 

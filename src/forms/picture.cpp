@@ -49,6 +49,7 @@ QImage compactPicture(QImage image) {
     kort.setDotsPerMeterX(image.dotsPerMeterX());
     kort.setDotsPerMeterY(image.dotsPerMeterY());
     kort.setDevicePixelRatio(image.devicePixelRatio());
+    kort.setOffset(image.offset());
     return kort;
 }
 

@@ -42,8 +42,7 @@ QFont drawingFont(const Font& f) {
 } // namespace
 
 PictureBox::PictureBox(const ControlDesign& d, QWidget* parent)
-    : Control(d, new Surface(parent)), fore_(d.fore), back_(d.back),
-      autoRedraw_(d.flags & AutoRedraw), metrics_(QFont()) {
+    : Control(d, new Surface(parent)), fore_(d.fore), back_(d.back), metrics_(QFont()) {
     static_cast<Surface*>(widget())->drawing = &drawing_;
     QPalette p = widget()->palette();
     p.setColor(QPalette::Window, toQColor(back_));

@@ -24,16 +24,13 @@ class PictureBox : public Control {
     // The drawing area in the box's scale: 557 x 277 pixels for a box of 8415 x 4215 twips.
     double scaleWidth() const;
     double scaleHeight() const;
-    double scaleTop() const { return 0; }
 
     Colour foreColor() const { return fore_; }
     void setForeColor(Colour c) { fore_ = c; }
     Colour backColor() const { return back_; }
     // A new background colour clears the drawing to it and puts the print position at (0, 0).
     void setBackColor(Colour c);
-    // The drawing is always kept; the flag is there for the windows' designs.
-    bool autoRedraw() const { return autoRedraw_; }
-    void setAutoRedraw(bool on) { autoRedraw_ = on; }
+
 
     double fontSize() const { return font().points; }
     double currentX() const { return currentX_; }
@@ -70,7 +67,6 @@ class PictureBox : public Control {
 
     ScaleMode mode_ = ScaleMode::Twips;
     Colour fore_, back_;
-    bool autoRedraw_ = false;
     double currentX_ = 0, currentY_ = 0;
     QImage drawing_;
     QFont drawFont_;

@@ -34,7 +34,6 @@ void FrmHelp::Form_Load() {
     picBuffer_.setScaleMode(forms::ScaleMode::Pixels);
     picBuffer_.setForeColor(ontwerp::Wit);
     picBuffer_.setBackColor(ontwerp::Zwart);
-    picBuffer_.setAutoRedraw(true);
     picBuffer_.setVisible(false);
     // A failure here leaves the lines and the offset of the pass before.
     veld_.Laad(LeesHelptekst(HelptekstPad()), int(std::lround(picBuffer_.scaleHeight())));

@@ -1,7 +1,6 @@
 #include "helpveld.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace prijslab {
@@ -30,12 +29,13 @@ std::pair<int, int> Helpveld::ZichtbareRegels(int hoogte, double regelhoogte) co
 }
 
 bool Helpveld::GangVoorbij() const {
-    return AantalRegels() > 0 && Bovenkant(AantalRegels()) < Eindegrens;
+    // An empty text has nothing to scroll: its pass is over at once, so "Sluiten" shows on the
+    // first tick and the window, which has no control box, can still be closed.
+    return AantalRegels() == 0 || Bovenkant(AantalRegels()) < Eindegrens;
 }
 
 void Helpveld::Schuif() {
-    // An empty text never ends its pass; the offset then stops at its lowest value.
-    if (verschuiving_ > INT_MIN) --verschuiving_;
+    --verschuiving_;
 }
 
 } // namespace prijslab

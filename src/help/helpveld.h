@@ -33,7 +33,7 @@ class Helpveld {
     // The first and last line that can leave a mark in a drawing area of the given height, for
     // text of the given line height; first > last when none can.
     std::pair<int, int> ZichtbareRegels(int hoogte, double regelhoogte) const;
-    // The last line has passed the end of the pass (never with no lines).
+    // The last line has passed the end of the pass; at once with no lines.
     bool GangVoorbij() const;
     // One pixel up: after every tick.
     void Schuif();

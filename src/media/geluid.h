@@ -13,11 +13,7 @@ using Geluidsfragment = std::vector<std::uint8_t>;
 // Reads programmamap + "/Geluid/" + naam whole, then strips space bytes (0x20) from both ends;
 // every other byte stays. A missing folder or file, one that cannot be read, anything but a
 // regular file (a pipe, a device) or a file above 64 MB gives an empty clip without any report.
+// The sound module plays it (geluidsmodule::SpeelGeluid).
 Geluidsfragment LaadGeluid(std::string_view naam, const std::string& programmamap) noexcept;
-
-// Plays the clip from memory and returns when it has ended. Part of the sound module
-// (speelgeluid.cpp); the program reaches it through geluidsmodule::SpeelGeluid. An empty or
-// undecodable clip, or a machine without audio, plays nothing and returns at once.
-void SpeelGeluid(const Geluidsfragment& clip);
 
 } // namespace prijslab

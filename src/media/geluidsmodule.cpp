@@ -1,6 +1,9 @@
 #include "geluidsmodule.h"
 #include "geluidsuitgang.h"
 
+#include "bestand/programmamap.h"
+#include "geluidsmodule/ingang.h"
+
 #include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
@@ -13,16 +16,15 @@ namespace prijslab::geluidsmodule {
 
 namespace {
 
-// The module sits beside the program itself (in the package, lib/prijslab), wherever the
-// program was started from.
-std::string ModulePad() {
-    std::error_code fout;
-    const std::filesystem::path programma = std::filesystem::read_symlink("/proc/self/exe", fout);
-    return (programma.parent_path() / GeluidsModuleBestand).string();
-}
-
 const GeluidsModule* Laad() {
-    const std::string pad = ModulePad();
+    // The module sits beside the program itself (in the package, lib/prijslab), wherever the
+    // program was started from; never in the current folder.
+    const std::string map = Programmamap();
+    if (map.empty()) {
+        std::fprintf(stderr, "prijslab: geen geluid: de map van het programma is onbekend\n");
+        return nullptr;
+    }
+    const std::string pad = (std::filesystem::path(map) / GeluidsModuleBestand).string();
     // Never closed again: SDL's audio thread runs in it until the program ends.
     void* module = dlopen(pad.c_str(), RTLD_NOW | RTLD_LOCAL);
     std::string reden;
@@ -30,8 +32,8 @@ const GeluidsModule* Laad() {
     if (!module) {
         const char* fout = dlerror();
         reden = fout ? fout : pad;
-    } else if (auto* ingang = reinterpret_cast<const GeluidsModule* (*)()>(
-                   dlsym(module, "prijslab_geluidsmodule"));
+    } else if (auto* ingang =
+                   reinterpret_cast<const GeluidsModule* (*)()>(dlsym(module, GeluidsModuleIngang));
                !ingang) {
         reden = pad + " is geen geluidsmodule van Prijslab";
     } else if (tabel = ingang(); !tabel || tabel->versie != GeluidsModuleVersie) {

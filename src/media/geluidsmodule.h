@@ -12,14 +12,7 @@
 
 namespace prijslab {
 
-// What the module offers through its one exported function, prijslab_geluidsmodule().
-struct GeluidsModule {
-    int versie; // GeluidsModuleVersie of the build that made the module
-    void (*speelGeluid)(const Geluidsfragment& clip);
-    // The music player, MuziekSpeler; a prepared one has the device open and the soundfont read.
-    Speler* (*maakSpeler)(bool voorbereid);
-};
-inline constexpr int GeluidsModuleVersie = 1;
+// Beside the program; what it holds is src/geluidsmodule.
 inline constexpr const char* GeluidsModuleBestand = "modules/libprijslab-geluid.so";
 
 namespace geluidsmodule {

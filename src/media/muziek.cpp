@@ -1,5 +1,6 @@
 #include "muziek.h"
 
+#include "bestand/programmamap.h"
 #include "bestand/sets.h"
 
 #include <charconv>
@@ -14,10 +15,9 @@ std::string DeuntjePad(int nummer) {
             // tune the set lacks; a folder that cannot be read gives a path that does not
             // exist, and the player reports that.
             std::error_code fout;
-            std::string map = std::filesystem::current_path(fout).string();
-            const std::string programma =
-                std::filesystem::read_symlink("/proc/self/exe", fout).parent_path().string();
-            return ZoekInSet("Geluid/" + std::string(d.bestand), AfbeeldingMappen(map, programma));
+            const std::string map = std::filesystem::current_path(fout).string();
+            return ZoekInSet("Geluid/" + std::string(d.bestand),
+                             AfbeeldingMappen(map, Programmamap()));
         }
     return {};
 }

@@ -1,4 +1,5 @@
 // prijslab-oefeningen: the window in which a teacher makes a set of exercises.
+#include "bestand/programmamap.h"
 #include "bestand/sets.h"
 #include "frmoefeningen.h"
 
@@ -29,7 +30,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral("prijslab-oefeningen"),
                          QIcon(QStringLiteral(":/icoon/prijslab-oefeningen.png"))));
-    const std::string programmaMap = prijslab::ProgrammaMap();
+    const std::string programmaMap = prijslab::Programmamap();
     // Beside this program: prijslab itself (the launcher in the package, the program in a build).
     prijslab::FrmOefeningen venster(prijslab::GeleverdeSet(programmaMap),
                                     QString::fromStdString(programmaMap + "/prijslab"));

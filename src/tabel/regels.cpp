@@ -136,16 +136,26 @@ class Regelcontrole {
         }
     }
 
-    void Lengte(std::int16_t niveau, const Antwoorden& a) {
+    void Antwoordteksten(std::int16_t niveau, const Antwoorden& a) {
         const auto teksten = InVolgorde(a);
         for (std::size_t i = 0; i < teksten.size(); ++i) {
             const std::string& tekst = *teksten[i];
-            if (tekst.size() <= kZichtbaar) continue;
+            const std::string wie = "Niveau " + std::to_string(niveau) + ": het antwoord voor " +
+                                    kAntwoordvakken[i].omschrijving + " (" +
+                                    kAntwoordvakken[i].naam + "), " + tekst + ", heeft ";
             // The box takes the whole answer, but the pupil no longer sees all of it.
-            Waarschuw(-1, "Niveau " + std::to_string(niveau) + ": het antwoord voor " +
-                              kAntwoordvakken[i].omschrijving + " (" + kAntwoordvakken[i].naam +
-                              "), " + tekst + ", heeft " + std::to_string(tekst.size()) +
-                              " tekens en past niet zichtbaar in het vakje.");
+            if (tekst.size() > kZichtbaar)
+                Waarschuw(-1, wie + std::to_string(tekst.size()) +
+                                  " tekens en past niet zichtbaar in het vakje.");
+            // Pupils work out a discount in cents; the bonus steps at level 2 to a tenth of one.
+            const std::size_t komma = tekst.find(',');
+            const std::size_t decimalen = komma == std::string::npos ? 0 : tekst.size() - komma - 1;
+            const std::size_t grens = i < 2 || niveau == 1 ? 2 : 3;
+            if (decimalen > grens)
+                Waarschuw(-1, wie + std::to_string(decimalen) +
+                                  " cijfers na de komma; op dit niveau rekent een leerling met "
+                                  "hoogstens " +
+                                  std::to_string(grens) + ".");
         }
     }
 
@@ -172,7 +182,7 @@ std::vector<Bevinding> ControleerRegel(long regel, std::string_view tekst,
         controle.Getal(oefening, veld);
     for (std::int16_t niveau : {1, 2})
         if (auto antwoorden = controle.Bereken(oefening, niveau))
-            controle.Lengte(niveau, *antwoorden);
+            controle.Antwoordteksten(niveau, *antwoorden);
     return uit;
 }
 

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bestand/programmamap.h"
 #include "bestand/sets.h"
 #include "bestand/tekstbestand.h"
 #include "drill/antwoorden.h"
@@ -106,7 +107,7 @@ std::optional<Opdracht> LeesOpdracht(int argc, char** argv, bool& hulp) {
     // No file: the set the program would use, and a folder: the set in it.
     std::error_code fout;
     if (!bestandGezien) {
-        const std::string set = SetVoorProgramma(EchteOmgeving(), ProgrammaMap());
+        const std::string set = SetVoorProgramma(EchteOmgeving(), Programmamap());
         if (set.empty()) return std::nullopt;
         opdracht.bestand = Datapad(set);
         std::cerr << "prijslab-tabel: de oefenset in " << set << '\n';
@@ -148,7 +149,7 @@ int Controleer(const Opdracht& opdracht) {
     Tabeluitslag uitslag;
     try {
         uitslag = ControleerTabel(opdracht.bestand,
-                                  AfbeeldingMappen(basis, GeleverdeSet(ProgrammaMap())));
+                                  AfbeeldingMappen(basis, GeleverdeSet(Programmamap())));
     } catch (const Fout& fout) {
         std::cerr << Zichtbaar(opdracht.bestand) << ": " << Zichtbaar(fout.wat()) << '\n';
         return 2;

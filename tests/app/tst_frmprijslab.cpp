@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
@@ -389,13 +390,27 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QCOMPARE(venster->label("lblOperator").caption(), std::string("="));
         for (const char* k : {"cmdCijfer(1)", "cmdOperator(3)", "cmdCijfer(3)", "cmdUitkomst"})
             klik(k);
-        QCOMPARE(venster->label("lblDisplay").caption(), std::string(" ,333333333333333"));
+        QCOMPARE(venster->label("lblDisplay").caption(), std::string(" 0,333333333333333"));
         QCOMPARE(venster->label("lblDisplay").font().points, 18.0);
         QCOMPARE(knop("cmdDecimaal").widget()->toolTip(), QString("Decimaal teken bijv. 0,5"));
         // A restart clears a calculation in progress.
         klik("cmdCijfer(7)");
         venster->cmdStarten_Click();
         QCOMPARE(venster->label("lblDisplay").caption(), std::string("0"));
+    }
+
+    // 20 % of 1,05 as a pupil works it out: the 0 after the comma counts.
+    void calculatorKeepsTheZeroAfterTheComma() {
+        open();
+        for (const char* k : {"cmdCijfer(1)", "cmdDecimaal", "cmdCijfer(0)"})
+            klik(k);
+        QCOMPARE(venster->label("lblDisplay").caption(), std::string(" 1,0"));
+        for (const char* k :
+             {"cmdCijfer(5)", "cmdOperator(2)", "cmdCijfer(2)", "cmdCijfer(0)", "cmdUitkomst"})
+            klik(k);
+        QCOMPARE(venster->label("lblDisplay").caption(), std::string(" 21"));
+        // What the label shows, its blank aside.
+        QCOMPARE(venster->label("lblDisplay").label()->text().trimmed(), QString("21"));
     }
 
     // Every broken table stops the series when it starts, before the pupil has done anything,

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -132,12 +133,12 @@ class TestScherm : public Hoofdvenstertest {
         const std::pair<const char*, std::tuple<const char*, const char*, double>> gevallen[] = {
             {"kort", {"15", " 15", 24}},
             {"twaalf tekens", {"88888888888", " 88888888888", 24}},
-            {"1 : 3 =", {"1:3=", " ,333333333333333", 18}},
+            {"1 : 3 =", {"1:3=", " 0,333333333333333", 18}},
             {"100 : 3 =", {"100:3=", " 33,3333333333333", 18}},
             {"vijftien cijfers", {"888888888888888", " 888888888888888", 18}},
             {"twintig tekens", {"0-88888888888888x100=", "-8,8888888888888E+15", 18}},
-            {"kommatoets na vijftien cijfers",
-             {"888888888888888,,,,,,", " 888888888888888,,,,,,", 18}},
+            {"kommatoets na vijftien cijfers", {"888888888888888,,,", " 888888888888888,", 18}},
+            {"nullen na de komma", {"0,00012345678901234", " 0,0001234567890123", 18}},
             {"fout", {"7:0=", "-E-", 24}},
         };
         for (QSize m : {QSize(1024, 768), QSize(1920, 1080), QSize(2560, 1440)})
@@ -313,6 +314,55 @@ class TestScherm : public Hoofdvenstertest {
         for (const std::string& naam : inZicht)
             QVERIFY2(!plek.intersects(venster->control(naam).widget()->geometry()), naam.c_str());
         QVERIFY(venster->rect().contains(plek));
+    }
+
+    // From 5:4 to 21:9 the background's own drawing fills the margins beside and above the design
+    // (no edge stretched into streaks), and its part for the design lies under the design.
+    void backgroundFillsTheScreen_data() { schermen({{1280, 1024}, {1920, 1080}, {2560, 1080}}); }
+    void backgroundFillsTheScreen() {
+        QFETCH(QSize, scherm);
+        open(GewoneTabel(), scherm);
+        const QImage achtergrond = venster->backgroundPicture();
+        const QPoint rand = -achtergrond.offset();
+        // As much drawing on either side of the design area (800 x 560 pixels at the design size).
+        QCOMPARE(achtergrond.size(), QSize(800 + 2 * rand.x(), 560 + 2 * rand.y()));
+        const forms::Scale& s = venster->scale();
+        const QRectF doel(s.originX - rand.x() * s.factor, s.originY - rand.y() * s.factor,
+                          achtergrond.width() * s.factor, achtergrond.height() * s.factor);
+        QVERIFY(doel.contains(QRectF(venster->rect())));
+        QImage verwacht(venster->size(), QImage::Format_RGB32);
+        {
+            QPainter p(&verwacht);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(doel, achtergrond, QRectF(achtergrond.rect()));
+        }
+        const QImage beeld = venster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The margins, a few pixels clear of the design's edge lines.
+        const QRect ontwerp = QRectF(s.originX, s.originY, s.px(12000), s.px(8400))
+                                  .toAlignedRect()
+                                  .adjusted(-4, -4, 4, 4);
+        const QRect alles = venster->rect();
+        const QRect marges[] = {QRect(QPoint(0, 0), QPoint(ontwerp.left(), alles.bottom())),
+                                QRect(QPoint(ontwerp.right(), 0), alles.bottomRight()),
+                                QRect(QPoint(0, 0), QPoint(alles.right(), ontwerp.top())),
+                                QRect(QPoint(0, ontwerp.bottom()), alles.bottomRight())};
+        int getoetst = 0;
+        for (const QRect& m : marges) {
+            const QRect r = m.intersected(alles);
+            if (r.width() < 8 || r.height() < 8) continue;
+            ++getoetst;
+            // Smooth scaling may round a part differently by a step.
+            int verschil = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QRgb a = beeld.pixel(x, y), b = verwacht.pixel(x, y);
+                    verschil =
+                        std::max({verschil, std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                }
+            QVERIFY2(verschil <= 2, qPrintable(QString::number(verschil)));
+        }
+        QVERIFY(getoetst > 0);
     }
 
     void noStrayLineAtTheEdgeOfTheDesign_data() {

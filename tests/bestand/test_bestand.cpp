@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "bestand/bestand.h"
+#include "bestand/programmamap.h"
 #include "tijdelijk.h"
 
 using namespace prijslab;
@@ -82,4 +83,24 @@ TEST(LeesGewoonBestand, HeelBestandTotDeGrens) {
         EXPECT_EQ(fout.wat(), "Het bestand is te groot: meer dan 2 MB.");
     }
     EXPECT_THROW(LeesGewoonBestand(map.Pad(), 100), Fout);
+}
+
+// The program's folder comes from the link to the program file, or is unknown; it is never
+// made from the current folder.
+TEST(Programmamap, UitDeKoppelingOfOnbekend) {
+    TijdelijkeMap map;
+    const auto koppeling = [&](const std::string& naam, const std::string& doel) {
+        const std::string pad = map.Pad() + "/" + naam;
+        std::filesystem::create_symlink(doel, pad);
+        return pad;
+    };
+    EXPECT_EQ(ProgrammamapVan(koppeling("heel", "/usr/lib/prijslab/prijslab")),
+              "/usr/lib/prijslab");
+    EXPECT_EQ(ProgrammamapVan(koppeling("weg", "/opt/p/prijslab (deleted)")), "/opt/p");
+    EXPECT_EQ(ProgrammamapVan(koppeling("relatief", "bin/prijslab")), "");
+    EXPECT_EQ(ProgrammamapVan(koppeling("kaal", "prijslab")), "");
+    EXPECT_EQ(ProgrammamapVan(map.Pad() + "/ontbreekt"), "");
+    EXPECT_EQ(ProgrammamapVan(map.Schrijf("gewoon", "geen koppeling")), "");
+    // The test program itself.
+    EXPECT_EQ(Programmamap(), std::filesystem::canonical("/proc/self/exe").parent_path().string());
 }

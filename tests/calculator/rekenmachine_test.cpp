@@ -86,6 +86,7 @@ struct Reeks {
 
 // The display, and the font size, after every key of a sequence from a fresh calculator.
 TEST(Rekenmachine, ToetsReeksen) {
+    const std::string e15 = "1" + Herhaal("0", 15); // typed as " 1E+15"
     const std::vector<Reeks> reeksen = {
         {"optellen", "12+3=", {" 1", " 12", " 12", " 3", " 15"}},
         {"komma en keer", "1,5x2=", {" 1", " 1.", " 1.5", " 1.5", " 2", " 3"}},
@@ -94,37 +95,91 @@ TEST(Rekenmachine, ToetsReeksen) {
         {"van links naar rechts", "2+3x4=", {" 2", " 2", " 3", " 5", " 4", " 20"}},
         {"negatief zonder spatie", "5-8=", {" 5", " 5", " 8", "-3"}},
         {"operanden op volgorde", "8-5=", {" 8", " 8", " 5", " 3"}},
-        {"delen op volgorde", "8:2=R2:8=", {" 8", " 8", " 2", " 4", "0", " 2", " 2", " 8", " .25"}},
-        {"geen nul voor de punt", "0,5", {" 0", " 0.", " .5"}},
-        {"komma eerst", ",5", {".", " .5"}},
-        {"twee punten", "1,,5", {" 1", " 1.", " 1..", " 1"}},
-        {"nul na de punt verdwijnt", "1,05", {" 1", " 1.", " 1", " 15"}},
-        {"nul later in de breuk", "1,505", {" 1", " 1.", " 1.5", " 1.5", " 1.55"}},
+        {"delen op volgorde",
+         "8:2=R2:8=",
+         {" 8", " 8", " 2", " 4", "0", " 2", " 2", " 8", " 0.25"}},
         {"nul in het gehele deel", "10,5", {" 1", " 10", " 10.", " 10.5"}},
-        {"een derde", "1:3=", {" 1", " 1", " 3", " .333333333333333"}, {24, 24, 24, 18}},
+        {"voorloopnullen verdwijnen", "007", {" 0", " 0", " 7"}},
         {"cijfer na uitkomst", "2+3=7", {" 2", " 2", " 3", " 5", " 7"}},
         {"operator na uitkomst", "2+3=x4=", {" 2", " 2", " 3", " 5", " 5", " 4", " 20"}},
-        {"punt na uitkomst", "2+3=,5", {" 2", " 2", " 3", " 5", " 5.", " 5"}},
-        {"twee keer is keer nul", "5xx3=", {" 5", " 5", " 0", " 3", " 0"}},
-        {"twee keer plus telt nul op", "5++3=", {" 5", " 5", " 5", " 3", " 8"}},
-        {"twee keer delen is delen door nul", "5::", {" 5", " 5", "-E-"}},
         {"operator voor een cijfer", "+5=", {"", " 5", " 5"}},
         {"is voor een cijfer", "=", {""}},
+        {"is na een operator rekent met nul", "5x=", {" 5", " 5", " 0"}},
         {"twee keer is", "2+3==", {" 2", " 2", " 3", " 5", " 5"}},
-        {"wissen na uitkomst houdt de uitkomst",
-         "2+3=W,5",
-         {" 2", " 2", " 3", " 5", "0", ".", " 5"}},
-        {"reset na uitkomst", "2+3=R,5", {" 2", " 2", " 3", " 5", "0", ".", " .5"}},
         {"wissen midden in een som", "12+3W4", {" 1", " 12", " 12", " 3", "0", " 4"}},
+        // Nullen na de komma blijven staan terwijl het getal getypt wordt.
+        {"nul na de komma",
+         "1,05x20=",
+         {" 1", " 1.", " 1.0", " 1.05", " 1.05", " 2", " 20", " 21"}},
+        {"nul later in de breuk",
+         "1,505x2=",
+         {" 1", " 1.", " 1.5", " 1.50", " 1.505", " 1.505", " 2", " 3.01"}},
+        {"nul voor en na de komma",
+         "0,05x2=",
+         {" 0", " 0.", " 0.0", " 0.05", " 0.05", " 2", " 0.1"}},
+        {"nullen aan het eind, dan rekenen",
+         "2,50+1=",
+         {" 2", " 2.", " 2.5", " 2.50", " 2.50", " 1", " 3.5"}},
+        {"komma eerst", ",05", {"0.", " 0.0", " 0.05"}},
+        {"nullen achter de komma in de tweede invoer",
+         "3+,007=",
+         {" 3", " 3", "0.", " 0.0", " 0.00", " 0.007", " 3.007"}},
+        // Een tweede operator vervangt de eerste.
+        {"twee keer keer", "5xx3=", {" 5", " 5", " 5", " 3", " 15"}},
+        {"twee keer delen", "5::2=", {" 5", " 5", " 5", " 2", " 2.5"}},
+        {"keer dan plus", "6x+2=", {" 6", " 6", " 6", " 2", " 8"}},
+        {"operator na uitkomst, dan een andere",
+         "2+3=x-1=",
+         {" 2", " 2", " 3", " 5", " 5", " 5", " 1", " 4"}},
+        {"operator na een punt rekent wel", "5x,+2=", {" 5", " 5", "0.", " 0", " 2", " 2"}},
+        // Een tweede komma doet niets.
+        {"twee punten", "1,,5", {" 1", " 1.", " 1.", " 1.5"}},
+        {"punt na de breuk", "1,5,2", {" 1", " 1.", " 1.5", " 1.5", " 1.52"}},
+        // "Wissen" begint een nieuw getal, ook na een uitkomst.
+        {"wissen na uitkomst",
+         "2+3=W,5x2=",
+         {" 2", " 2", " 3", " 5", "0", "0.", " 0.5", " 0.5", " 2", " 1"}},
+        {"reset na uitkomst", "2+3=R,5", {" 2", " 2", " 3", " 5", "0", "0.", " 0.5"}},
+        // Een komma na een uitkomst begint ook een nieuw getal.
+        {"komma na uitkomst",
+         "2+3=,5x2=",
+         {" 2", " 2", " 3", " 5", "0.", " 0.5", " 0.5", " 2", " 1"}},
+        // Een 0 voor de komma in de display; de uitkomst zelf blijft zoals ze geschreven wordt.
+        {"een kwart", "1:4=", {" 1", " 1", " 4", " 0.25"}},
+        {"twee derde", "2:3=", {" 2", " 2", " 3", " 0.666666666666667"}, {24, 24, 24, 18}},
+        {"een derde", "1:3=", {" 1", " 1", " 3", " 0.333333333333333"}, {24, 24, 24, 18}},
+        {"negatief kwart", "1-2:4=", {" 1", " 1", " 2", "-1", " 4", "-0.25"}},
+        {"lang negatief resultaat",
+         "1-3:3=",
+         {" 1", " 1", " 3", "-2", " 3", "-0.666666666666667"},
+         Maal(24, 5) + Maal(18, 1)},
+        // 15 digits are typed as they are; the sixteenth rounds, and no digit comes after it.
         {"zestien cijfers, dan delen door tien", "1234567890123456:10=",
          Getypt("123456789012345") + Teksten{"-E-", "-E-", " 1", " 10", " 123456789012346"},
          Maal(24, 11) + Maal(18, 6) + Maal(24, 2) + Maal(18, 1)},
-        {"zestiende cijfer na de punt wordt afgerond", "1,234567891234567",
-         Getypt("1.23456789123456") + Teksten{" 1.23456789123457"}, Maal(24, 11) + Maal(18, 6)},
-        {"lang negatief resultaat",
-         "1-3:3=",
-         {" 1", " 1", " 3", "-2", " 3", "-.666666666666667"},
-         Maal(24, 5) + Maal(18, 1)},
+        {"zestiende cijfer na de punt wordt afgerond", "1,2345678912345678,9",
+         Getypt("1.23456789123456") + Teksten{" 1.23456789123457", " 1.23456789123457",
+                                              " 1.23456789123457", " 1.23456789123457"},
+         Maal(24, 11) + Maal(18, 9)},
+        {"zestiende nul na de punt", "1," + Herhaal("0", 15) + "5x2=",
+         Getypt("1.00000000000000") + Teksten{" 1", " 1", " 1", " 2", " 2"},
+         Maal(24, 11) + Maal(18, 5) + Maal(24, 5)},
+        {"vijftien cijfers, dan de punt", "123456789012345,67",
+         Getypt("123456789012345") +
+             Teksten{" 123456789012345.", " 123456789012346", " 123456789012346"},
+         Maal(24, 11) + Maal(18, 7)},
+        {"zestien cijfers in een breuk onder 1", "0,00012345678901234",
+         Getypt("0.0001234567890123") + Teksten{" 0.0001234567890123"}, Maal(24, 11) + Maal(18, 8)},
+        // A number in exponent notation takes no digit and no point.
+        {"een met zestien nullen", e15 + "0x2=",
+         Getypt("100000000000000") + Teksten{" 1E+15", " 1E+15", " 1E+15", " 2", " 2E+15"},
+         Maal(24, 11) + Maal(18, 4) + Maal(24, 5)},
+        {"geen exponent voorbij 308", e15 + "309",
+         Getypt("100000000000000") + Teksten{" 1E+15", " 1E+15", " 1E+15", " 1E+15"},
+         Maal(24, 11) + Maal(18, 4) + Maal(24, 4)},
+        {"geen punt in een exponent", e15 + ",5",
+         Getypt("100000000000000") + Teksten{" 1E+15", " 1E+15", " 1E+15"},
+         Maal(24, 11) + Maal(18, 4) + Maal(24, 3)},
         // 20 characters are shown, 21 are replaced by "-E-" while the value is kept.
         {"twintig tekens getoond", "123456789012340x10=",
          Getypt("123456789012340") +
@@ -134,32 +189,32 @@ TEST(Rekenmachine, ToetsReeksen) {
          Getypt("123456789012345") + Teksten{" 123456789012345", " 1", " 10", "-E-", "-E-", " 1",
                                              " 10", " 123456789012345"},
          Maal(24, 11) + Maal(18, 5) + Maal(24, 2) + Maal(18, 2) + Maal(24, 2) + Maal(18, 1)},
+        // The "0" before the point counts: 20 characters with it are too many.
+        {"nul voor de punt telt mee", "123456789012345:" + e15 + ":1000=x1000=",
+         Getypt("123456789012345") + Teksten{" 123456789012345"} + Getypt("100000000000000") +
+             Teksten{" 1E+15", " 0.123456789012345"} + Getypt("1000") + Teksten{"-E-", "-E-"} +
+             Getypt("1000") + Teksten{" 0.123456789012345"},
+         Maal(24, 11) + Maal(18, 5) + Maal(24, 11) + Maal(18, 4) + Maal(24, 1) + Maal(18, 1) +
+             Maal(24, 4) + Maal(18, 2) + Maal(24, 4) + Maal(18, 1)},
         // Below 1E-4 a result is written with an exponent.
         {"kleine getallen", "0,1234567891:100000=x10=x10=",
-         Teksten{" 0", " 0.", " .1", " .12", " .123", " .1234", " .12345", " .123456", " .1234567",
-                 " .12345678", " .123456789", " .1234567891", " .1234567891"} +
-             Getypt("100000") +
+         Getypt("0.1234567891") + Teksten{" 0.1234567891"} + Getypt("100000") +
              Teksten{" 1.234567891E-06", " 1.234567891E-06", " 1", " 10", " 1.234567891E-05",
-                     " 1.234567891E-05", " 1", " 10", " .0001234567891"},
-         Maal(24, 19) + Maal(18, 2) + Maal(24, 2) + Maal(18, 2) + Maal(24, 2) + Maal(18, 1)},
+                     " 1.234567891E-05", " 1", " 10", " 0.0001234567891"},
+         Maal(24, 11) + Maal(18, 2) + Maal(24, 6) + Maal(18, 2) + Maal(24, 2) + Maal(18, 2) +
+             Maal(24, 2) + Maal(18, 1)},
         // Keys that leave the font alone: "," and "Wissen" after a long text keep size 18, and so
         // does the reset.
         {"wissen houdt de kleine letter",
          "1:3=W,5",
-         {" 1", " 1", " 3", " .333333333333333", "0", ".", " 5"},
+         {" 1", " 1", " 3", " 0.333333333333333", "0", "0.", " 0.5"},
          Maal(24, 3) + Maal(18, 3) + Maal(24, 1)},
         {"komma houdt de kleine letter", "1234567890123,",
          Getypt("1234567890123") + Teksten{" 1234567890123."}, Maal(24, 11) + Maal(18, 3)},
         {"reset houdt de kleine letter",
          "1:3=R",
-         {" 1", " 1", " 3", " .333333333333333", "0"},
+         {" 1", " 1", " 3", " 0.333333333333333", "0"},
          Maal(24, 3) + Maal(18, 2)},
-        {"een met vijftien nullen", "1" + Herhaal("0", 16),
-         Getypt("100000000000000") + Teksten{" 1E+15", " 1E+150"},
-         Maal(24, 11) + Maal(18, 4) + Maal(24, 2)},
-        {"exponent voorbij 308", "1" + Herhaal("0", 15) + "309",
-         Getypt("100000000000000") + Teksten{" 1E+15", " 1E+153", "-E-", " 9"},
-         Maal(24, 11) + Maal(18, 4) + Maal(24, 4)},
     };
     for (const Reeks& reeks : reeksen) {
         SCOPED_TRACE(reeks.naam + ": " + reeks.toetsen);
@@ -207,6 +262,25 @@ TEST(Rekenmachine, StapVoorStap) {
           {'2', " 8", " 2", "-", " 2", ""},
           {',', " 8", " 2.", "-", " 2.", ""},
           {'5', " 8", " 2.5", "-", " 2.5", ""}}},
+        // The typed zeros stay in the number; the display alone shows a "0" before the point.
+        {"1,05x20=",
+         {{'1', " 1", "", "", " 1", ""},
+          {',', " 1.", "", "", " 1.", ""},
+          {'0', " 1.0", "", "", " 1.0", ""},
+          {'5', " 1.05", "", "", " 1.05", ""},
+          {'x', " 1.05", "", "*", " 1.05", "x"},
+          {'2', " 1.05", " 2", "*", " 2", ""},
+          {'0', " 1.05", " 20", "*", " 20", ""},
+          {'=', " 21", "", "", " 21", "="}}},
+        {"0,05:2+x",
+         {{'0', " 0", "", "", " 0", ""},
+          {',', " 0.", "", "", " 0.", ""},
+          {'0', " .0", "", "", " 0.0", ""},
+          {'5', " .05", "", "", " 0.05", ""},
+          {':', " .05", "", "/", " 0.05", ":"},
+          {'2', " .05", " 2", "/", " 2", ""},
+          {'+', " .025", "", "+", " 0.025", "+"},
+          {'x', " .025", "", "*", " 0.025", "x"}}},
     };
     for (const auto& [naam, stappen] : reeksen) {
         SCOPED_TRACE(naam);
@@ -239,20 +313,22 @@ TEST(Rekenmachine, BeginToestandIsGewist) {
     EXPECT_EQ(r.UitkomstGetoond(), 1);
 }
 
-TEST(Rekenmachine, UitkomstGetoondOverleeftWissenMaarNietReset) {
-    Rekenmachine r;
-    Druk(r, "2+3=");
-    EXPECT_EQ(r.UitkomstGetoond(), 1);
-    Druk(r, "W");
-    EXPECT_EQ(r.UitkomstGetoond(), 1);
-    EXPECT_EQ(r.Totaal(), "");
-    EXPECT_EQ(r.lblOperator(), "");
-    Druk(r, "4");
-    EXPECT_EQ(r.UitkomstGetoond(), 0);
-    Druk(r, "+1=R");
-    EXPECT_EQ(r.UitkomstGetoond(), 0);
-    EXPECT_EQ(r.lblDisplay(), "0");
-    EXPECT_EQ(r.lblOperator(), "");
+// "Wissen" ends a shown result as the reset does: what is typed next is a new number.
+TEST(Rekenmachine, WissenEindigtDeUitkomst) {
+    for (char wis : {'W', 'R'}) {
+        SCOPED_TRACE(std::string("toets ") + wis);
+        Rekenmachine r;
+        Druk(r, "2+3=");
+        EXPECT_EQ(r.UitkomstGetoond(), 1);
+        Druk(r, wis);
+        EXPECT_EQ(r.UitkomstGetoond(), 0);
+        EXPECT_EQ(r.Totaal(), "");
+        EXPECT_EQ(r.lblDisplay(), "0");
+        EXPECT_EQ(r.lblOperator(), "");
+        Druk(r, ",5");
+        EXPECT_EQ(r.Totaal(), " .5");
+        EXPECT_EQ(r.UitkomstGetoond(), 0);
+    }
 }
 
 // A failing key shows "-E-" and clears the calculation; the operator label keeps what the key set
@@ -263,18 +339,18 @@ TEST(Rekenmachine, FoutWistDeBerekening) {
         std::string naam, toetsen, operatorLabel;
         double grootte;
     };
-    const std::string e150 = "1" + Herhaal("0", 16); // typed as " 1E+15", then " 1E+150"
+    // A typed number stops at 1E+15; repeated multiplication passes the double range.
+    const std::string e15 = "1" + Herhaal("0", 15);
+    const std::string e300 = e15 + Herhaal("x" + e15, 19);
     const std::vector<Fout> fouten = {
         {"delen door nul", "7:0=", "=", 24},
         {"nul door nul", "0:0=", "=", 24},
-        {"operator deelt door lege invoer", "5::", "", 24},
-        {"exponent voorbij 308 getypt", "1" + Herhaal("0", 15) + "30", "", 24},
-        {"exponent voorbij 308 op lange tekst", "1234567890123456" + std::string("77"), "", 18},
-        // 1E+150 squared is 1E+300; once more passes the double range.
-        {"herhaald vermenigvuldigen", e150 + "x" + e150 + "=x" + e150 + "=", "=", 24},
-        {"herhaald vermenigvuldigen met operator", e150 + "x" + e150 + "x" + e150 + "x", "", 24},
-        {"negatief voorbij het bereik", "1-2=x" + e150 + "x" + e150 + "x" + e150 + "=", "=", 24},
-        {"voorbij het bereik met lange invoer", e150 + "x" + e150 + "=x1234567890123=", "=", 18},
+        {"delen door een lege komma", "5:,=", "=", 24},
+        {"herhaald vermenigvuldigen", e300 + "x" + e15 + "=", "=", 24},
+        {"herhaald vermenigvuldigen met operator", e300 + "x" + e15 + "x", "", 24},
+        {"negatief voorbij het bereik", "1-2=x" + e300 + "x" + e15 + "=", "=", 24},
+        {"voorbij het bereik met lange invoer", e300 + "=x1234567890123=", "=", 18},
+        {"delen door een kleine breuk", e300 + ":0," + Herhaal("0", 14) + "1=", "=", 18},
     };
     for (const Fout& f : fouten) {
         SCOPED_TRACE(f.naam + ": " + f.toetsen);

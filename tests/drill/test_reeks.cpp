@@ -141,21 +141,21 @@ TEST(Meldingen, UitslagRegelVoorRegel) {
     struct Geval {
         bool bonus, allesJuist;
         std::string titel;
-        int icoon;
+        Meldingsoort soort;
         std::string tekst;
     };
     const Geval gevallen[] = {
-        {false, true, "PRIMA ZO !", 64, juist + ab + juistSlot},
-        {false, false, "OEPS ! FOUT !", 48, fout + ab + foutSlot},
-        {true, true, "PRIMA ZO !", 64, juist + ab + cde + juistSlot},
-        {true, false, "OEPS ! FOUT !", 48, fout + ab + cde + foutSlot},
+        {false, true, "PRIMA ZO !", Meldingsoort::Informatie, juist + ab + juistSlot},
+        {false, false, "OEPS ! FOUT !", Meldingsoort::Uitroep, fout + ab + foutSlot},
+        {true, true, "PRIMA ZO !", Meldingsoort::Informatie, juist + ab + cde + juistSlot},
+        {true, false, "OEPS ! FOUT !", Meldingsoort::Uitroep, fout + ab + cde + foutSlot},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(std::string(g.bonus ? "bonus" : "normaal") +
                      (g.allesJuist ? " juist" : " fout"));
         const Melding m = UitslagMelding(g.bonus, g.allesJuist, v, kVoorbeeld);
         EXPECT_EQ(m.titel, g.titel);
-        EXPECT_EQ(m.icoon, g.icoon);
+        EXPECT_EQ(m.soort, g.soort);
         EXPECT_EQ(m.tekst, g.tekst);
     }
 }
@@ -163,14 +163,14 @@ TEST(Meldingen, UitslagRegelVoorRegel) {
 TEST(Meldingen, BonusEnEinde) {
     const Melding bonus = BonusMelding();
     EXPECT_EQ(bonus.titel, "BONUS : EXTRA PUNTEN !");
-    EXPECT_EQ(bonus.icoon, 64);
+    EXPECT_EQ(bonus.soort, Meldingsoort::Informatie);
     EXPECT_EQ(bonus.tekst, "Met de volgende oefening kun je\r\n"
                            "EXTRA punten verdienen.\r\n"
                            "Je dient dan 5 vakjes in te vullen.");
     const auto einde = EindeMelding(120, 2);
     ASSERT_TRUE(einde);
     EXPECT_EQ(einde->titel, "EINDE VAN DE OEFENING !");
-    EXPECT_EQ(einde->icoon, 64);
+    EXPECT_EQ(einde->soort, Meldingsoort::Informatie);
     EXPECT_EQ(einde->tekst, "Je hebt 20 oefeningen gemaakt.\r\n\r\n"
                             "Klik op 'Starten' als je opnieuw wil beginnen.");
 }

@@ -87,10 +87,22 @@ TEST(Tabel, FoutenMetBestandEnRegel) {
             "een getal tot de komma. Schrijf een punt: 12.5.",
         f + "5: Veld 7 (extra korting) \"\" is leeg; het wordt gelezen als 0.",
         // The boxes take longer answers: a warning, not a problem.
+        f + "6: waarschuwing: Niveau 1: het antwoord voor de extra korting (txtKorting2), 19,0125, "
+            "heeft "
+            "4 cijfers na de komma; op dit niveau rekent een leerling met hoogstens 2.",
         f + "6: waarschuwing: Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, "
             "heeft 8 tekens en past niet zichtbaar in het vakje.",
+        f + "6: waarschuwing: Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, "
+            "heeft "
+            "4 cijfers na de komma; op dit niveau rekent een leerling met hoogstens 2.",
+        f + "7: waarschuwing: Niveau 2: het antwoord voor de extra korting (txtKorting2), 19,0125, "
+            "heeft "
+            "4 cijfers na de komma; op dit niveau rekent een leerling met hoogstens 3.",
         f + "7: waarschuwing: Niveau 2: het antwoord voor de eindprijs (txtNetto2), 107,7375, "
             "heeft 8 tekens en past niet zichtbaar in het vakje.",
+        f + "7: waarschuwing: Niveau 2: het antwoord voor de eindprijs (txtNetto2), 107,7375, "
+            "heeft "
+            "4 cijfers na de komma; op dit niveau rekent een leerling met hoogstens 3.",
         f + "8: De afbeelding \"Beeld/bestaatniet.gif\" bestaat niet (gezocht als " + beeld +
             "bestaatniet.gif).",
         f + "9: De afbeelding \"Beeld/nep.gif\" (" + beeld +
@@ -232,8 +244,12 @@ TEST(Tabel, ZelfGeschrevenTabellen) {
         {"alleen een waarschuwing",
          lang,
          0,
-         {"1: waarschuwing: Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, heeft "
-          "8 tekens en past niet zichtbaar in het vakje."},
+         {"1: waarschuwing: Niveau 1: het antwoord voor de extra korting (txtKorting2), 19,0125, "
+          "heeft 4 cijfers na de komma; op dit niveau rekent een leerling met hoogstens 2.",
+          "1: waarschuwing: Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, heeft "
+          "8 tekens en past niet zichtbaar in het vakje.",
+          "1: waarschuwing: Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, heeft "
+          "4 cijfers na de komma; op dit niveau rekent een leerling met hoogstens 2."},
          40,
          "1\t65\t22,75\t42,25\t126,75\t19,0125\t107,7375"},
         {"breed veld",

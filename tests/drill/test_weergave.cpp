@@ -28,3 +28,9 @@ TEST(MetKomma, ToontDeDecimalePuntAlsKomma) {
         EXPECT_EQ(MetKomma(g.getal), g.getoond);
     }
 }
+
+TEST(Regels, CrLfTussenDeRegelsNietErna) {
+    EXPECT_EQ(Regels({"a", "", "b"}), "a\r\n\r\nb");
+    EXPECT_EQ(Regels({""}), "");
+    EXPECT_EQ(Regels({"", "x"}), "\r\nx");
+}

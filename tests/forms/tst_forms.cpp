@@ -523,10 +523,6 @@ class TestForms : public QObject {
         const std::vector<QRect> vrij(inZicht.begin(), inZicht.end());
         QCOMPARE(dialogPosition(box, scherm, vrij, scherm.center()), plek);
     }
-
-    void crlfLinesJoinWithoutATrailingBreak() {
-        QCOMPARE(crlfLines({"a", "", "b"}), std::string("a\r\n\r\nb"));
-    }
 };
 
 QTEST_MAIN(TestForms)

@@ -86,15 +86,12 @@ TEST(Helpveld, GangEindigtAlleenAlsDeLaatsteRegelVoorbijMin25Is) {
     }
 }
 
-TEST(Helpveld, LegeTekstEindigtNooit) {
+TEST(Helpveld, LegeTekstIsMeteenVoorbijEnTekentNiets) {
     Helpveld veld;
     veld.Laad({}, 277);
-    for (int tik = 0; tik < 100000; ++tik) {
-        ASSERT_FALSE(veld.GangVoorbij());
-        const auto [eerste, laatste] = veld.ZichtbareRegels(277, 19);
-        ASSERT_GT(eerste, laatste);
-        veld.Schuif();
-    }
+    EXPECT_TRUE(veld.GangVoorbij());
+    const auto [eerste, laatste] = veld.ZichtbareRegels(277, 19);
+    EXPECT_GT(eerste, laatste);
 }
 
 // Leaving out the lines outside the drawing area must leave out no line that shows.

@@ -224,13 +224,22 @@ class TestFrmHelp : public QObject {
         }
     }
 
-    void emptyTextNeverEndsItsPass() {
+    void emptyTextShowsSluitenAtOnceAndCloses() {
         Helpmap map(std::vector<std::string>{});
-        FrmHelp venster;
-        QCOMPARE(venster.Veld().AantalRegels(), 0);
-        tik(venster, 2000);
-        QVERIFY(!venster.button("cmdEinde").visible());
-        QVERIFY(venster.tmrVeld().enabled());
+        QPointer<FrmHelp> venster = new FrmHelp();
+        venster->showAsDesigned();
+        QCOMPARE(venster->Veld().AantalRegels(), 0);
+        tik(*venster, 1);
+        QVERIFY(venster->button("cmdEinde").visible());
+        // It goes on reloading, so a text written meanwhile scrolls from the next pass on.
+        QVERIFY(venster->tmrVeld().enabled());
+        map.schrijf(regels(3));
+        tik(*venster, 1);
+        QCOMPARE(venster->Veld().AantalRegels(), 3);
+        QVERIFY(venster->button("cmdEinde").visible());
+        QTest::mouseClick(venster->button("cmdEinde").widget(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(venster.isNull());
     }
 
     void windowsScrollOnTheirOwnAndCloseOnTheirOwn() {

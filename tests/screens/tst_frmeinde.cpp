@@ -45,7 +45,7 @@ class TestFrmEinde : public QObject {
 
     // An end window that does not end this test program: its timer is stopped at once.
     static std::unique_ptr<FrmEinde> stilEinde(const std::string& naam) {
-        auto einde = std::make_unique<FrmEinde>(naam, ontwerpAfbeelding("achtergrond.gif"));
+        auto einde = std::make_unique<FrmEinde>(naam, Achtergrond());
         einde->Timer1().setEnabled(false);
         einde->showAsDesigned();
         return einde;
@@ -77,13 +77,15 @@ class TestFrmEinde : public QObject {
         QVERIFY2(kind.exitCode() == 0, qPrintable(fout));
 
         QStringList regels = uit.split('\n');
-        QVERIFY2(regels.size() >= 4, qPrintable(uit));
+        QVERIFY2(regels.size() >= 5, qPrintable(uit));
         QVERIFY(regels[0].startsWith("klik "));
         const long long klik = regels[0].mid(5).toLongLong();
         QCOMPARE(regels[1], "naam " + getoond);
-        QCOMPARE(regels[2], QString("hoofdvenster weg"));
+        // The main window's background, placed the same way, without a second copy.
+        QCOMPARE(regels[2], QString("achtergrond van het hoofdvenster"));
+        QCOMPARE(regels[3], QString("hoofdvenster weg"));
         // Written without a flush just before the wait: the ending still delivers it.
-        QCOMPARE(regels[3], QString("wacht"));
+        QCOMPARE(regels[4], QString("wacht"));
         QVERIFY2(!uit.contains("afsluiter"), qPrintable(uit));
 
         const long long duur = einde - klik;
@@ -201,8 +203,15 @@ static int EindeStarten(const std::string& map, const std::string& naam) {
     std::fflush(stdout);
     QTest::mouseClick(hoofd->image("imgSluiten").widget(), Qt::LeftButton);
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* einde = dynamic_cast<FrmEinde*>(w); einde && einde->isVisible())
+        if (auto* einde = dynamic_cast<FrmEinde*>(w); einde && einde->isVisible()) {
             std::printf("naam %s\n", einde->label("lblNaam").caption().c_str());
+            const QImage& eigen = einde->backgroundPicture();
+            std::printf("achtergrond %s\n",
+                        eigen.cacheKey() == hoofd->backgroundPicture().cacheKey() &&
+                                eigen.offset() == hoofd->backgroundPicture().offset()
+                            ? "van het hoofdvenster"
+                            : "apart");
+        }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::printf("%s\n", weg.isNull() && !HoofdVenster() ? "hoofdvenster weg" : "hoofdvenster");
     std::printf("wacht\n");

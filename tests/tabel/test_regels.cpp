@@ -59,8 +59,22 @@ TEST(ControleerRegel, ElkeBevindingOpHaarVeld) {
         {"te lang antwoord",
          "|Lang|65|60|35|3|15",
          {{-1, W,
+           "Niveau 1: het antwoord voor de extra korting (txtKorting2), 19,0125, heeft 4 cijfers "
+           "na de komma; op dit niveau rekent een leerling met hoogstens 2."},
+          {-1, W,
            "Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, heeft 8 tekens en past "
-           "niet zichtbaar in het vakje."}}},
+           "niet zichtbaar in het vakje."},
+          {-1, W,
+           "Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, heeft 4 cijfers na de "
+           "komma; op dit niveau rekent een leerling met hoogstens 2."}}},
+        {"drie cijfers na de komma voor de korting",
+         "|Lang|10|10.25|10|4|10",
+         {{-1, W,
+           "Niveau 2: het antwoord voor de korting (txtKorting1), 1,025, heeft 3 cijfers na de "
+           "komma; op dit niveau rekent een leerling met hoogstens 2."},
+          {-1, W,
+           "Niveau 2: het antwoord voor de nieuwe prijs (txtNetto1), 9,225, heeft 3 cijfers na de "
+           "komma; op dit niveau rekent een leerling met hoogstens 2."}}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -85,7 +99,7 @@ TEST(ControleerTabel, DeEersteProbleemregelWeigert) {
         return t;
     };
     const std::string waarschuwing =
-        map.Schrijf("w/Data/prijslab.txt", tabel(41, 3, "|A|1,5|2|3|4|5"));
+        map.Schrijf("w/Data/prijslab.txt", tabel(41, 3, "|A|1,5|2|50|2|50"));
     const Tabeluitslag goed = ControleerTabel(waarschuwing, {map.Pad() + "/w"});
     EXPECT_FALSE(goed.Problemen());
     EXPECT_EQ(goed.regels.size(), 40u);

@@ -2,6 +2,7 @@
 
 #include "audio.h"
 #include "bestand/bestand.h"
+#include "bestand/programmamap.h"
 #include "midiklanken.h"
 
 #include <fluidsynth.h>
@@ -24,17 +25,6 @@ namespace {
 void StilLog(int, const char*, void*) {}
 void StilGlibLog(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
-// A tune is a few kilobytes; a file beyond this is not scanned and plays with the full font.
-constexpr std::uintmax_t MaxMidiBytes = 4 * 1024 * 1024;
-// Beyond this a file is not read at all.
-constexpr std::uintmax_t MaxBestandBytes = 64 * 1024 * 1024;
-
-// The presets a tune needs; nothing when that cannot be told.
-std::optional<std::set<Klank>> KlankenVan(const std::string& midi) {
-    if (midi.size() > MaxMidiBytes) return std::nullopt;
-    return GebruikteKlanken(midi);
-}
-
 std::set<Klank> PresetsVan(fluid_sfont_t* sfont) {
     std::set<Klank> uit;
     if (!sfont) return uit;
@@ -47,9 +37,10 @@ std::set<Klank> PresetsVan(fluid_sfont_t* sfont) {
 } // namespace
 
 std::string KleineSoundfont() {
-    std::error_code fout;
-    const std::filesystem::path programma = std::filesystem::read_symlink("/proc/self/exe", fout);
-    return (programma.parent_path() / KleineSoundfontBestand).string();
+    // Without the program's folder there is no small font: every tune takes the full one.
+    const std::string map = Programmamap();
+    return map.empty() ? std::string()
+                       : (std::filesystem::path(map) / KleineSoundfontBestand).string();
 }
 
 // SDL_mixer's own MIDI path loads the whole soundfont at full polyphony for every tune (about
@@ -141,7 +132,7 @@ struct MuziekSpeler::Binnen {
         if (geladen != Font::Geen) fluid_synth_sfunload(synth, sfontId, 1);
         geladen = Font::Geen;
         const std::string& pad = font == Font::Klein ? kleineSoundfont : soundfont;
-        if (!fluid_is_soundfont(pad.c_str())) return false;
+        if (pad.empty() || !fluid_is_soundfont(pad.c_str())) return false;
         // A damaged soundfont also goes to FluidSynth's DLS loader, which complains through
         // GLib; we report the failure ourselves.
         const GLogFunc vorige = g_log_set_default_handler(StilGlibLog, nullptr);
@@ -241,14 +232,19 @@ void MuziekSpeler::Speel() {
     // Only a plain MIDI file: a directory or a pipe must not block the window. It is read once,
     // and the player plays what was checked.
     if (!std::filesystem::is_regular_file(b.gekozen, fout)) return b.Meld("het bestand ontbreekt");
+    if (const auto grootte = std::filesystem::file_size(b.gekozen, fout);
+        !fout && grootte > MaxDeuntjeBytes)
+        return b.Meld("het bestand is groter dan 1 MB");
     std::string midi;
     try {
-        midi = LeesGewoonBestand(b.gekozen, MaxBestandBytes);
+        midi = LeesGewoonBestand(b.gekozen, MaxDeuntjeBytes);
     } catch (const Fout&) {
         return b.Meld("het bestand kan niet gelezen worden");
     }
     if (!midi.starts_with("MThd")) return b.Meld("het is geen MIDI-bestand");
-    const std::optional<std::set<Klank>> nodig = KlankenVan(midi);
+    // FluidSynth gets nothing that could take the memory or the processor.
+    if (const std::string teGroot = DeuntjeTeGroot(midi); !teGroot.empty()) return b.Meld(teGroot);
+    const std::optional<std::set<Klank>> nodig = GebruikteKlanken(midi);
     if (!b.KiesSoundfont(&nodig))
         return b.Meld("de soundfont " + b.soundfont + " kan niet gelezen worden");
     b.speler = new_fluid_player(b.synth);

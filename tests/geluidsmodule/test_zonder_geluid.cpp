@@ -1,8 +1,9 @@
 // A machine without a sound device: the clips load as usual, playing returns at once; the music
 // is silent and every operation returns at once.
-#include "media/audio.h"
+#include "geluidsmodule/audio.h"
+#include "geluidsmodule/muziekspeler.h"
+#include "geluidsmodule/speelgeluid.h"
 #include "media/geluid.h"
-#include "media/muziekspeler.h"
 
 #include <gtest/gtest.h>
 

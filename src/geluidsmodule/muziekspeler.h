@@ -1,7 +1,7 @@
 #pragma once
 // The music host's player: MIDI tunes rendered by FluidSynth and fed into SDL2_mixer's music
 // stream, on the audio device that the sound clips share.
-#include "speler.h"
+#include "media/speler.h"
 
 #include <memory>
 #include <string>
@@ -11,10 +11,10 @@ namespace prijslab {
 // The General MIDI soundfont of Debian's timgm6mb-soundfont.
 inline constexpr const char* Soundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 // Beside the program: the presets of that soundfont that the shipped tunes use, and nothing
-// else (made by tools/maak_soundfont.py; the build names it the same in src/media).
+// else (made by tools/maak_soundfont.py; the build names it the same in src/geluidsmodule).
 inline constexpr const char* KleineSoundfontBestand = "Geluid/TimGM6mb-deuntjes.sf2";
 
-// KleineSoundfontBestand in the running program's own folder.
+// KleineSoundfontBestand in the running program's own folder; empty when that is unknown.
 std::string KleineSoundfont();
 
 // A tune plays with the small soundfont when that holds every preset the tune's notes use, so

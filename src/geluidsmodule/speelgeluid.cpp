@@ -1,5 +1,6 @@
+#include "speelgeluid.h"
+
 #include "audio.h"
-#include "geluid.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,8 +1,10 @@
 // The presets a MIDI file's notes need, from small hand-made files.
-#include "media/midiklanken.h"
+#include "geluidsmodule/midiklanken.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,59 @@ TEST(GebruikteKlanken, OnleesbaarOfSysteemExclusiefGeeftNiets) {
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         EXPECT_FALSE(GebruikteKlanken(g.midi).has_value());
+    }
+}
+
+// A track of n events of delta time `delta`: a note-on, then its data bytes under running status.
+std::string Noten(std::size_t n, int delta = 0) {
+    std::string b = Bytes({delta, 0x90, 60, 100});
+    for (std::size_t i = 1; i < n; ++i)
+        b += Bytes({delta, 60, 100});
+    return Spoor(b + Einde);
+}
+
+TEST(DeuntjeTeGroot, BegrenstBytesSporenGebeurtenissenEnNotenTegelijk) {
+    std::string veelSporen = Kop(1);
+    for (std::size_t i = 0; i <= MaxSporen; ++i)
+        veelSporen += Spoor(Einde);
+    struct Geval {
+        const char* naam;
+        std::string midi;
+        const char* verwacht; // a part of the reason; "" within the bounds
+    };
+    const std::vector<Geval> gevallen = {
+        {"a tune", EenSpoor({0, 0xC0, 40, 0, 0x90, 60, 100}), ""},
+        {"text is not for this check", "dit is geen muziek", ""},
+        {"as many notes at one moment as keys on all channels", Kop(1) + Noten(MaxNotenTegelijk),
+         ""},
+        {"one note more at that moment", Kop(1) + Noten(MaxNotenTegelijk + 1), "noten tegelijk"},
+        {"the same notes one tick apart", Kop(1) + Noten(MaxNotenTegelijk + 1, 1), ""},
+        {"a header that promises too many tracks", "MThd" + Lengte(6) + Bytes({0, 1, 1, 1, 0, 96}),
+         "256 sporen"},
+        {"more track chunks than the header says", veelSporen, "256 sporen"},
+        {"as many events as may be", Kop(1) + Noten(MaxGebeurtenissen - 1, 1), ""},
+        {"one event more", Kop(1) + Noten(MaxGebeurtenissen, 1), "gebeurtenissen"},
+        {"a damaged track counts its bytes",
+         Kop(1) + Spoor(Bytes({0, 0xF5}) + std::string(2 * MaxGebeurtenissen, '\x01')),
+         "gebeurtenissen"},
+        {"more than a megabyte", Kop(1) + Spoor(std::string(MaxDeuntjeBytes, '\0')), "1 MB"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const std::string reden = DeuntjeTeGroot(g.midi);
+        if (*g.verwacht == '\0')
+            EXPECT_EQ(reden, "");
+        else
+            EXPECT_NE(reden.find(g.verwacht), std::string::npos) << reden;
+    }
+    for (const char* deuntje : {"ballet", "cooleys", "duits", "furelise2", "highreel", "pipeswed",
+                                "singingrain", "wilucome"}) {
+        SCOPED_TRACE(deuntje);
+        std::ifstream in(std::string(PRIJSLAB_DATA_DIR) + "/Geluid/" + deuntje + ".mid",
+                         std::ios::binary);
+        const std::string midi{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_GT(midi.size(), 1000u);
+        EXPECT_EQ(DeuntjeTeGroot(midi), "");
     }
 }
 

@@ -1,7 +1,7 @@
 // The real player's output, written by SDL's disk driver: a tune must sound, not only report
 // that it plays.
-#include "media/audio.h"
-#include "media/muziekspeler.h"
+#include "geluidsmodule/audio.h"
+#include "geluidsmodule/muziekspeler.h"
 
 #include <gtest/gtest.h>
 

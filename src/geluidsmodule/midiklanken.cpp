@@ -93,7 +93,89 @@ bool LeesSpoor(std::string_view spoor, std::size_t nummer, std::vector<Gebeurten
     return true;
 }
 
+// The events of one track and the most notes it strikes at one moment; a damaged part counts
+// as half its bytes, as an event takes at least two (delta time and one byte under running
+// status).
+struct Telling {
+    std::size_t gebeurtenissen = 0;
+    std::size_t tegelijk = 0;
+};
+
+Telling TelSpoor(std::string_view spoor) {
+    Lezer l(spoor);
+    Telling t;
+    std::size_t nuTegelijk = 0;
+    std::uint8_t lopend = 0;
+    const auto beschadigd = [&] {
+        t.gebeurtenissen += (l.Rest().size() + 1) / 2;
+        return t;
+    };
+    while (l.Over(1)) {
+        std::uint32_t delta = 0;
+        if (!l.Varlen(delta) || !l.Over(1)) return beschadigd();
+        if (delta > 0) nuTegelijk = 0;
+        ++t.gebeurtenissen;
+        std::uint8_t status = l.Byte();
+        if (status == 0xFF || status == 0xF0 || status == 0xF7) {
+            std::uint32_t lengte = 0;
+            if (status == 0xFF && !l.Sla(1)) return beschadigd();
+            if (!l.Varlen(lengte) || !l.Sla(lengte)) return beschadigd();
+            continue;
+        }
+        if (status > 0xF0) return beschadigd();
+        if (status & 0x80u) {
+            lopend = status;
+            if (!l.Sla(1)) return beschadigd();
+        } else if (lopend == 0) {
+            return beschadigd();
+        } else {
+            status = lopend; // the byte read was the first data byte
+        }
+        std::uint8_t tweede = 0;
+        if ((status & 0xF0) != 0xC0 && (status & 0xF0) != 0xD0) {
+            if (!l.Over(1)) return beschadigd();
+            tweede = l.Byte();
+        }
+        if ((status & 0xF0) == 0x90 && tweede > 0) t.tegelijk = std::max(t.tegelijk, ++nuTegelijk);
+    }
+    return t;
+}
+
 } // namespace
+
+std::string DeuntjeTeGroot(std::string_view midi) {
+    if (midi.size() > MaxDeuntjeBytes) return "het bestand is groter dan 1 MB";
+    Lezer l(midi);
+    if (!l.Over(14) || l.Rest().substr(0, 4) != "MThd") return {};
+    l.Sla(4);
+    const std::uint32_t koplengte = l.Groot(4);
+    if (koplengte < 6 || !l.Over(koplengte)) return {};
+    l.Groot(2);
+    if (l.Groot(2) > MaxSporen)
+        return "het heeft meer dan " + std::to_string(MaxSporen) + " sporen";
+    l.Sla(koplengte - 4);
+    // Every track chunk counts, also beyond the number the header gives.
+    std::size_t sporen = 0, gebeurtenissen = 0, tegelijk = 0;
+    while (l.Over(8)) {
+        const bool spoor = l.Rest().substr(0, 4) == "MTrk";
+        l.Sla(4);
+        const std::uint32_t lengte = l.Groot(4);
+        const std::string_view inhoud = l.Rest().substr(0, lengte);
+        if (spoor) {
+            ++sporen;
+            const Telling t = TelSpoor(inhoud);
+            gebeurtenissen += t.gebeurtenissen;
+            tegelijk = std::max(tegelijk, t.tegelijk);
+        }
+        l.Sla(inhoud.size());
+    }
+    if (sporen > MaxSporen) return "het heeft meer dan " + std::to_string(MaxSporen) + " sporen";
+    if (gebeurtenissen > MaxGebeurtenissen)
+        return "het heeft meer dan " + std::to_string(MaxGebeurtenissen) + " gebeurtenissen";
+    if (tegelijk > MaxNotenTegelijk)
+        return "het slaat meer dan " + std::to_string(MaxNotenTegelijk) + " noten tegelijk aan";
+    return {};
+}
 
 std::optional<std::set<Klank>> GebruikteKlanken(std::string_view midi) {
     Lezer l(midi);

@@ -1,6 +1,7 @@
-// The sound module's one entry point; see geluidsmodule.h.
-#include "geluidsmodule.h"
+// The sound module's one entry point; see ingang.h.
+#include "ingang.h"
 #include "muziekspeler.h"
+#include "speelgeluid.h"
 
 namespace {
 
