@@ -38,6 +38,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <unistd.h>
 
 namespace prijslab {
 
@@ -82,8 +83,13 @@ constexpr const char* kUitleg =
     "~/.local/share/prijslab van een ander account of naar /usr/local/share/prijslab voor de hele "
     "school, of start Prijslab met <tt>prijslab --map MAP</tt>.</p>"
     "<p>Sneltoetsen: Ctrl+O openen, Ctrl+S bewaren, Ctrl+Z ongedaan maken, Ctrl+Shift+Z of "
-    "Ctrl+Y opnieuw, F2 vakje wijzigen, Ctrl+I afbeelding kiezen, F5 proberen, Ctrl+Q "
+    "Ctrl+Y opnieuw, F2 vakje wijzigen, Tab en de pijltjes naar een ander vakje, Ctrl+Tab naar "
+    "het volgende deel van het venster, Ctrl+I afbeelding kiezen, F5 proberen, Ctrl+Q "
     "afsluiten.</p>";
+
+// The shipped set and a school's set are not the teacher's to change.
+constexpr const char* kAlleenLezen =
+    "    Alleen te lezen: maak met Bestand, Nieuwe set een eigen kopie om te wijzigen.";
 
 } // namespace
 
@@ -286,9 +292,10 @@ void FrmOefeningen::WerkTitelBij() {
     setWindowTitle(QStringLiteral("%1[*] - Prijslab - oefeningen maken").arg(naam));
     setWindowModified(!model_.Stapel().isClean());
     if (!set_.empty())
-        status_->setText(QStringLiteral("Set: %1    Tabel: %2 (%3), %4 regels")
+        status_->setText(QStringLiteral("Set: %1    Tabel: %2 (%3), %4 regels%5")
                              .arg(Q(set_), Q(Datapad()), Q(model_.Tabel().Beschrijving()))
-                             .arg(model_.Tabel().AantalRegels()));
+                             .arg(model_.Tabel().AantalRegels())
+                             .arg(Beschrijfbaar() ? QString() : QString::fromUtf8(kAlleenLezen)));
 }
 
 bool FrmOefeningen::OpenSet(const std::string& map) {
@@ -393,7 +400,11 @@ bool FrmOefeningen::Opslaan() {
     try {
         Bewaar(Datapad(), model_.Tabel().Bytes());
     } catch (const std::exception& e) {
-        dialogen_->Meld(this, QStringLiteral("Bewaren mislukt"), Q(e.what()), true);
+        QString tekst = Q(e.what());
+        if (!Beschrijfbaar())
+            tekst += QStringLiteral("\n\nDeze set is alleen te lezen. Maak met Bestand, Nieuwe set "
+                                    "een eigen kopie en wijzig die.");
+        dialogen_->Meld(this, QStringLiteral("Bewaren mislukt"), tekst, true);
         return false;
     }
     model_.Stapel().setClean();
@@ -508,6 +519,11 @@ void FrmOefeningen::ToonRegel(int rij) {
             QStringLiteral("Deze regel komt na regel 40: de reeks gebruikt hem niet."));
     else if (meldingen_->count() == 0)
         meldingen_->addItem(QStringLiteral("Geen problemen in regel %1.").arg(rij + 1));
+}
+
+bool FrmOefeningen::Beschrijfbaar() const {
+    // The table is replaced by a new file in its folder: that folder must take one.
+    return ::access((set_ + "/Data").c_str(), W_OK) == 0;
 }
 
 bool FrmOefeningen::MagWeg() {

@@ -74,6 +74,7 @@ class FrmOefeningen : public QMainWindow {
     void WerkTitelBij();
     void ToonRegel(int rij);
     bool MagWeg(); // unsaved changes saved or given up
+    bool Beschrijfbaar() const;
     std::string Datapad() const;
 
     std::string geleverd_;

@@ -84,7 +84,7 @@ bool Tabelmodel::ZetVeld(int rij, int veld, const std::string& waarde) {
     // Lines after 40 and fields after the seventh stay exactly as they were.
     if (rij < 0 || rij >= kAantalRegels || veld < 0 || veld >= int(kAantalVelden)) return false;
     const std::string nieuw = IsGetalveld(veld) ? GetalVoorTabel(waarde) : waarde;
-    if (nieuw == Veld(rij, veld) && std::size_t(rij) < tabel_.AantalRegels()) return true;
+    if (nieuw == Veld(rij, veld)) return true; // nothing changes, not even a missing line
     Tabelbestand proef = tabel_;
     try {
         proef.ZetTekst(std::size_t(rij),
