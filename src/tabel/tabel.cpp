@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bestand/programmamap.h"
+#include "bestand/sets.h"
 #include "bestand/tekstbestand.h"
 #include "drill/antwoorden.h"
 #include "drill/getallen.h"
@@ -31,7 +33,11 @@ using namespace prijslab;
 namespace {
 
 constexpr std::string_view kGebruik =
-    "Gebruik: prijslab-tabel [--niveau 1|2] BESTAND\n"
+    "Gebruik: prijslab-tabel [--niveau 1|2] [BESTAND | MAP]\n"
+    "\n"
+    "Zonder BESTAND controleert prijslab-tabel de oefenset die prijslab zou gebruiken\n"
+    "(zie prijslab --help) en noemt de map ervan; met een MAP de set in die map\n"
+    "(MAP/Data/prijslab.txt).\n"
     "\n"
     "Controleert een oefeningentabel (zoals Data/prijslab.txt) en toont voor de regels 1 tot 40\n"
     "het regelnummer, de prijs die het niveau toont en de vijf antwoorden die Prijslab verwacht\n"
@@ -98,7 +104,16 @@ std::optional<Opdracht> LeesOpdracht(int argc, char** argv, bool& hulp) {
         if (niveau != "1" && niveau != "2") return std::nullopt;
         opdracht.niveau = niveau == "1" ? 1 : 2;
     }
-    if (!bestandGezien) return std::nullopt;
+    // No file: the set the program would use, and a folder: the set in it.
+    std::error_code fout;
+    if (!bestandGezien) {
+        const std::string set = SetVoorProgramma(EchteOmgeving(), Programmamap());
+        if (set.empty()) return std::nullopt;
+        opdracht.bestand = Datapad(set);
+        std::cerr << "prijslab-tabel: de oefenset in " << set << '\n';
+    } else if (fs::is_directory(opdracht.bestand, fout)) {
+        opdracht.bestand = Datapad(opdracht.bestand);
+    }
     return opdracht;
 }
 
@@ -127,12 +142,14 @@ void Rapporteer(const Opdracht& opdracht, long nummer, const std::string& tekst,
 
 // The check itself; a failure that is not a problem of one line leaves as an exception.
 int Controleer(const Opdracht& opdracht) {
-    // Pictures are found from the folder that holds Data/, the program's current directory.
+    // Pictures are found from the folder that holds Data/, the program's current directory, and
+    // one the set lacks in the shipped set, as the program finds them.
     const std::string basis =
         fs::absolute(opdracht.bestand).lexically_normal().parent_path().parent_path().string();
     Tabeluitslag uitslag;
     try {
-        uitslag = ControleerTabel(opdracht.bestand, {basis});
+        uitslag = ControleerTabel(opdracht.bestand,
+                                  AfbeeldingMappen(basis, GeleverdeSet(Programmamap())));
     } catch (const Fout& fout) {
         std::cerr << Zichtbaar(opdracht.bestand) << ": " << Zichtbaar(fout.wat()) << '\n';
         return 2;
