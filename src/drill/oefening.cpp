@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
+#include "bestand/sets.h"
 #include "bestand/tekstbestand.h"
 
 namespace prijslab {
@@ -93,15 +93,7 @@ std::string AfbeeldingPad(const std::string& veld, const std::string& huidigeMap
 }
 
 std::string VindAfbeelding(const std::string& veld, const std::vector<std::string>& mappen) {
-    const std::string eerste = AfbeeldingPad(veld, mappen.empty() ? std::string() : mappen[0]);
-    if (eerste.empty() || mappen.size() < 2 || AfbeeldingPad(veld, {}).front() == '/')
-        return eerste;
-    for (const std::string& map : mappen) {
-        std::string pad = AfbeeldingPad(veld, map);
-        std::error_code fout;
-        if (std::filesystem::exists(pad, fout)) return pad;
-    }
-    return eerste;
+    return ZoekInSet(AfbeeldingPad(veld, {}), mappen);
 }
 
 } // namespace prijslab

@@ -75,7 +75,7 @@ void KopieerSet(const std::string& bron, const std::string& doel,
         std::string afbeelding = AlleVelden(t.Tekst(i)).front();
         afbeelding = AfbeeldingPad(afbeelding, "");
         if (!BinnenDeSet(afbeelding)) continue;
-        const std::string van = ZoekInSet(afbeelding, afbeeldingMappen);
+        const std::string van = VindAfbeelding(afbeelding, afbeeldingMappen);
         std::error_code fout;
         if (fs::is_regular_file(van, fout)) Kopieer(van, fs::path(doel) / afbeelding);
     }
