@@ -12,6 +12,10 @@ std::string MetKomma(std::string_view getal) {
     return tekst;
 }
 
+std::string NaamVanAntwoord(const std::string& antwoord) {
+    return antwoord.empty() ? "vriendje" : antwoord;
+}
+
 std::string Regels(std::initializer_list<std::string> regels) {
     std::string tekst;
     bool eerste = true;

@@ -12,6 +12,10 @@ namespace prijslab {
 // as they are ("79.50" gives "79,50", " .5" gives " ,5", "-E-" stays "-E-").
 std::string MetKomma(std::string_view getal);
 
+// The pupil's name as the program keeps and shows it: an empty answer (also a cancelled box)
+// becomes "vriendje"; anything else stays exactly as typed, spaces and length included.
+std::string NaamVanAntwoord(const std::string& antwoord);
+
 // The lines of a message as one text, joined by CR LF.
 std::string Regels(std::initializer_list<std::string> regels);
 
