@@ -53,7 +53,8 @@ install(CODE "
 # Desktop entry, AppStream data and the icon in every size of the hicolor theme.
 install(FILES ${pakket_bron}/prijslab.desktop ${pakket_bron}/prijslab-oefeningen.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${pakket_bron}/prijslab.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${pakket_bron}/prijslab.metainfo.xml ${pakket_bron}/prijslab-oefeningen.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(maat 48x48 64x64 128x128 256x256)
     install(FILES ${pakket_bron}/icons/${maat}/prijslab.png
                   ${pakket_bron}/icons/${maat}/prijslab-oefeningen.png
