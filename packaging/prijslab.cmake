@@ -2,6 +2,7 @@
 # it (cpack -G DEB in the build folder):
 #   bin/prijslab            the launcher, which starts the program from its own folder
 #   bin/prijslab-tabel      the table checker
+#   bin/prijslab-oefeningen the window in which a teacher makes a set of exercises
 #   lib/prijslab/           the program and its sound module modules/libprijslab-geluid.so, with links
 #                           Data, Beeld and Geluid to share/prijslab/
 #   share/prijslab/         the exercise table, pictures and sounds
@@ -50,19 +51,23 @@ install(CODE "
     endforeach()")
 
 # Desktop entry, AppStream data and the icon in every size of the hicolor theme.
-install(FILES ${pakket_bron}/prijslab.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${pakket_bron}/prijslab.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${pakket_bron}/prijslab.desktop ${pakket_bron}/prijslab-oefeningen.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${pakket_bron}/prijslab.metainfo.xml ${pakket_bron}/prijslab-oefeningen.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(maat 48x48 64x64 128x128 256x256)
     install(FILES ${pakket_bron}/icons/${maat}/prijslab.png
+                  ${pakket_bron}/icons/${maat}/prijslab-oefeningen.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${maat}/apps)
 endforeach()
 install(FILES ${pakket_bron}/icons/scalable/prijslab.svg
+              ${pakket_bron}/icons/scalable/prijslab-oefeningen.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # Manual pages and changelog compressed as Debian wants them (gzip -9n: no name, no time);
 # the copyright file made from copyright.in and data/CREDITS.
 set(gezipt "")
-foreach(pagina prijslab prijslab-tabel)
+foreach(pagina prijslab prijslab-tabel prijslab-oefeningen)
     configure_file(${pakket_bron}/man/${pagina}.1 ${pakket_bouw}/${pagina}.1 @ONLY)
     list(APPEND gezipt ${pakket_bouw}/${pagina}.1)
 endforeach()
@@ -89,6 +94,7 @@ add_custom_command(OUTPUT ${pakket_bouw}/copyright
 list(TRANSFORM gezipt APPEND .gz)
 add_custom_target(prijslab_pakketbestanden ALL DEPENDS ${gezipt} ${pakket_bouw}/copyright)
 install(FILES ${pakket_bouw}/prijslab.1.gz ${pakket_bouw}/prijslab-tabel.1.gz
+              ${pakket_bouw}/prijslab-oefeningen.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${pakket_bouw}/changelog.gz ${pakket_bouw}/copyright
         DESTINATION ${PRIJSLAB_DOC_INSTALL_DIR})
@@ -112,8 +118,10 @@ exercise is a bonus exercise with a special offer. An on-screen calculator, a
 help text, background music and sounds for right and wrong answers go with it.
 Everything the pupil sees is in Dutch.
 
-The teacher chooses the level and the number of exercises, and can check an
-exercise table of their own with prijslab-tabel.")
+The teacher chooses the level and the number of exercises. With
+prijslab-oefeningen a teacher makes, checks, tries and shares a set of
+exercises of their own (a plain folder with the table and its pictures);
+prijslab-tabel checks a table from the command line.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # scripts/pakket-check finds the .deb by the version of project(), which it reads here.
 file(CONFIGURE OUTPUT ${pakket_bouw}/versie CONTENT "${PROJECT_VERSION}\n")

@@ -4,8 +4,4 @@ namespace prijslab {
 
 std::string Gebruikersnaam;
 
-std::string NaamVanAntwoord(const std::string& antwoord) {
-    return antwoord.empty() ? "vriendje" : antwoord;
-}
-
 } // namespace prijslab

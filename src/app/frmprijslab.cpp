@@ -14,6 +14,7 @@
 #include "ontwerpbeelden.h"
 #include "schermlezer.h"
 #include "tabel/regels.h"
+#include "zin.h"
 
 #include <cmath>
 #include <QApplication>
@@ -195,15 +196,12 @@ void FrmPrijslab::LaadOefening() {
     // The pupil reads the numbers with a decimal comma; the answers are computed from the texts
     // as the table holds them.
     const std::string prijs = textBox(reeks_.Niveau == 1 ? "txtVraag2" : "txtVraag3").text();
-    label("lblVraag1").setCaption(textBox("txtVraag1").text());
-    label("lblZin1").setCaption(ZinWerkwoord(textBox("txtVraag1").text()));
-    label("lblVraag2").setCaption(MetKomma(prijs));
-    label("lblVraag3").setCaption(MetKomma(textBox("txtVraag4").text()));
-    label("lblVraag4").setCaption(MetKomma(textBox("txtVraag5").text()));
-    label("lblVraag5").setCaption(MetKomma(textBox("txtVraag6").text()));
+    std::array<std::string, 6> velden;
+    for (std::size_t i = 0; i < 6; ++i)
+        velden[i] = textBox(vakken[i]).text();
+    VulZin(*this, velden, reeks_.Niveau);
     label("lblVraag6").setCaption(label("lblVraag2").caption());
     label("lblVraag7").setCaption(MetKomma(textBox("txtVraag5").text()));
-    SchikZin();
 
     Antwoorden a;
     try {
@@ -225,18 +223,7 @@ void FrmPrijslab::LaadOefening() {
 }
 
 void FrmPrijslab::SchikZin() {
-    // Each piece stands 120 twips after the one before it on its line.
-    auto plaats = [this](const char* naam, const char* na) {
-        const forms::Label& voor = label(na);
-        label(naam).setLeft(double(float(voor.left()) + float(voor.width()) + 120.0f));
-    };
-    plaats("lblZin1", "lblVraag1");
-    plaats("lblVraag2", "lblZin1");
-    plaats("lblZin2", "lblVraag2");
-    plaats("lblZin3", "lblVraag3");
-    plaats("lblZin6", "lblVraag4");
-    plaats("lblVraag5", "lblZin6");
-    plaats("lblZin7", "lblVraag5");
+    prijslab::SchikZin(*this);
 }
 
 void FrmPrijslab::ToonVakjeKnop() {

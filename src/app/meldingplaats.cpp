@@ -1,15 +1,12 @@
 #include "meldingplaats.h"
 
+#include "zin.h"
+
 #include <string>
 
 namespace prijslab {
 
 namespace {
-
-// The question sentence, bonus lines included.
-constexpr const char* ZinLabels[] = {"lblVraag1", "lblZin1", "lblVraag2", "lblZin2", "Label4",
-                                     "lblVraag3", "lblZin3", "Label5(0)", "lblZin4", "lblZin5",
-                                     "lblVraag4", "lblZin6", "lblVraag5", "lblZin7", "lblZin8"};
 
 // The euro sign after each answer box.
 constexpr const char* EuroLabels[] = {"Label2", "Label3", "lblZin12", "lblZin13", "lblZin14"};

@@ -19,4 +19,27 @@ std::vector<std::string> SetMappen(const Omgeving& omgeving);
 // The set in use: the first of SetMappen that holds Data/prijslab.txt; empty when none does.
 std::string SetInGebruik(const Omgeving& omgeving);
 
+// True when the folder holds Data/prijslab.txt as a regular file.
+bool IsSet(const std::string& map);
+
+// Where the pictures of a set are looked for: the set first, then the shipped set (once, when
+// both are the same folder).
+std::vector<std::string> AfbeeldingMappen(const std::string& set, const std::string& geleverd);
+
+// The file at a path relative to a set (a picture, a tune): in the first of mappen that holds
+// it, or else in the first (so that the message about it names the teacher's set). An absolute
+// or empty path stays as it is.
+std::string ZoekInSet(const std::string& relatief, const std::vector<std::string>& mappen);
+
+// The process's own environment.
+Omgeving EchteOmgeving();
+
+// The shipped set for a program in programmaMap: that folder when it holds a set (the build's
+// bin/, the package's lib/prijslab), else ../share/prijslab, else ../lib/prijslab (bin/ of the
+// package); empty when none is a set.
+std::string GeleverdeSet(const std::string& programmaMap);
+
+// The set a program uses without --map: SetInGebruik, else the shipped set.
+std::string SetVoorProgramma(const Omgeving& omgeving, const std::string& programmaMap);
+
 } // namespace prijslab

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
+#include "bestand/sets.h"
 #include "bestand/tekstbestand.h"
 
 namespace prijslab {
@@ -42,9 +42,29 @@ Oefening LeesOefening(const std::string& datapad, std::int32_t regel) {
     return oefening;
 }
 
+namespace {
+
+// "4 Boeken", "12 potloden": a whole number of 2 or more, then a space. "1 Paar" is one thing,
+// and "2,5 kilo kaas" or "2.5 kg" one amount.
+bool BegintMetAantal(std::string_view artikel) {
+    std::size_t i = artikel.find_first_not_of(' ');
+    if (i == std::string_view::npos) return false;
+    const std::size_t begin = i;
+    while (i < artikel.size() && artikel[i] >= '0' && artikel[i] <= '9')
+        ++i;
+    if (i == begin || i == artikel.size() || (artikel[i] != ' ' && artikel[i] != '\t'))
+        return false;
+    const std::string_view cijfers = artikel.substr(begin, i - begin);
+    const std::size_t eerste = cijfers.find_first_not_of('0');
+    return eerste != std::string_view::npos &&
+           (cijfers.size() - eerste > 1 || cijfers[eerste] >= '2');
+}
+
+} // namespace
+
 std::string ZinWerkwoord(const std::string& artikel) {
     const bool meervoud = artikel == "3 Flessen rode wijn" || artikel == "2 Overhemden" ||
-                          artikel == "Deze 6 handdoeken";
+                          artikel == "Deze 6 handdoeken" || BegintMetAantal(artikel);
     return meervoud ? "kosten normaal" : "kost normaal";
 }
 
@@ -73,15 +93,7 @@ std::string AfbeeldingPad(const std::string& veld, const std::string& huidigeMap
 }
 
 std::string VindAfbeelding(const std::string& veld, const std::vector<std::string>& mappen) {
-    const std::string eerste = AfbeeldingPad(veld, mappen.empty() ? std::string() : mappen[0]);
-    if (eerste.empty() || mappen.size() < 2 || AfbeeldingPad(veld, {}).front() == '/')
-        return eerste;
-    for (const std::string& map : mappen) {
-        std::string pad = AfbeeldingPad(veld, map);
-        std::error_code fout;
-        if (std::filesystem::exists(pad, fout)) return pad;
-    }
-    return eerste;
+    return ZoekInSet(AfbeeldingPad(veld, {}), mappen);
 }
 
 } // namespace prijslab

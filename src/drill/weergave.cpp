@@ -31,6 +31,10 @@ std::vector<std::string> Vraagregels(const Oefening& oefening, std::int16_t nive
     return regels;
 }
 
+std::string NaamVanAntwoord(const std::string& antwoord) {
+    return antwoord.empty() ? "vriendje" : antwoord;
+}
+
 std::string Regels(std::initializer_list<std::string> regels) {
     std::string tekst;
     bool eerste = true;

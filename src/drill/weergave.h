@@ -21,6 +21,10 @@ std::string MetKomma(std::string_view getal);
 // the table has them, numbers with the decimal comma; the price is the level's.
 std::vector<std::string> Vraagregels(const Oefening& oefening, std::int16_t niveau, bool bonus);
 
+// The pupil's name as the program keeps and shows it: an empty answer (also a cancelled box)
+// becomes "vriendje"; anything else stays exactly as typed, spaces and length included.
+std::string NaamVanAntwoord(const std::string& antwoord);
+
 // The lines of a message as one text, joined by CR LF.
 std::string Regels(std::initializer_list<std::string> regels);
 

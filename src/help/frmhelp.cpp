@@ -7,10 +7,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace prijslab {
 
 std::string HelptekstPad() {
+    // A set may bring a help text of its own; else the program's, which the shipped set holds.
+    std::error_code fout;
+    const std::string eigen = std::filesystem::current_path(fout).string() + "/Data/Help.txt";
+    if (!fout && std::filesystem::is_regular_file(eigen, fout)) return eigen;
     return forms::programFolder() + "/Data/Help.txt";
 }
 

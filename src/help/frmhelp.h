@@ -9,7 +9,8 @@
 
 namespace prijslab {
 
-// Where the help text lies: Data/Help.txt in the program's folder.
+// Where the help text lies: Data/Help.txt of the set in the current directory when it has one,
+// else that of the program's folder (the shipped set).
 std::string HelptekstPad();
 
 class FrmHelp : public forms::Form {

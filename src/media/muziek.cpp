@@ -1,5 +1,8 @@
 #include "muziek.h"
 
+#include "bestand/programmamap.h"
+#include "bestand/sets.h"
+
 #include <charconv>
 #include <filesystem>
 
@@ -8,13 +11,13 @@ namespace prijslab {
 std::string DeuntjePad(int nummer) {
     for (const Deuntje& d : Deuntjes)
         if (d.nummer == nummer) {
-            // The current directory, not the program's folder; one that cannot be read gives a
-            // path that does not exist, and the player reports that.
+            // The set in the current directory, and the shipped set beside the program for a
+            // tune the set lacks; a folder that cannot be read gives a path that does not
+            // exist, and the player reports that.
             std::error_code fout;
-            std::string map = std::filesystem::current_path(fout).string();
-            while (map.size() > 1 && map.back() == '/')
-                map.pop_back();
-            return map + "/Geluid/" + std::string(d.bestand);
+            const std::string map = std::filesystem::current_path(fout).string();
+            return ZoekInSet("Geluid/" + std::string(d.bestand),
+                             AfbeeldingMappen(map, Programmamap()));
         }
     return {};
 }

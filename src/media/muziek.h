@@ -28,8 +28,9 @@ inline constexpr std::array<Deuntje, 8> Deuntjes{{
 }};
 inline constexpr int StartDeuntje = 8;
 
-// The full path of a tune: the current directory at this moment, "/Geluid/", the file. An
-// unknown number gives the empty text.
+// The full path of a tune: Geluid/ and the file in the set in the current directory at this
+// moment, or in the program's own folder (the shipped set) when the set lacks it. An unknown
+// number gives the empty text.
 std::string DeuntjePad(int nummer);
 
 // Selects the start tune and plays it.

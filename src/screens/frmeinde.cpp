@@ -1,5 +1,7 @@
 #include "frmeinde.h"
 
+#include "drill/weergave.h"
+
 #include "forms/runtime.h"
 #include "frmeinde_ontwerp.h"
 
@@ -17,7 +19,7 @@ FrmEinde::FrmEinde(const std::string& naam, const QImage& achtergrond)
 }
 
 void FrmEinde::Form_Load(const std::string& naam) {
-    label("lblNaam").setCaption(naam.empty() ? "vriendje" : naam);
+    label("lblNaam").setCaption(NaamVanAntwoord(naam));
     image("imgEinde")
         .setPicture(forms::loadPicture(forms::programFolder() + "/Beeld/korting11.jpg"));
 }

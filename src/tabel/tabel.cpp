@@ -1,5 +1,5 @@
-// prijslab-tabel [--niveau 1|2] FILE
-// prijslab-tabel --werkblad FILE.pdf [--niveau 1|2] [--aantal 10|20|30] [--start N] FILE
+// prijslab-tabel [--niveau 1|2] [FILE | FOLDER]
+// prijslab-tabel --werkblad FILE.pdf [--niveau 1|2] [--aantal 10|20|30] [--start N] [FILE | FOLDER]
 //
 // Checks an exercise table the way the program reads it, and prints for lines 1 to 40 the shown
 // price and the five expected answers. Problems go to stderr as FILE:LINE: message, warnings as
@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bestand/programmamap.h"
+#include "bestand/sets.h"
 #include "bestand/tekstbestand.h"
 #include "drill/antwoorden.h"
 #include "drill/getallen.h"
@@ -33,9 +35,13 @@ using namespace prijslab;
 namespace {
 
 constexpr std::string_view kGebruik =
-    "Gebruik: prijslab-tabel [--niveau 1|2] BESTAND\n"
+    "Gebruik: prijslab-tabel [--niveau 1|2] [BESTAND | MAP]\n"
     "         prijslab-tabel --werkblad BLAD.pdf [--niveau 1|2] [--aantal 10|20|30]\n"
-    "                        [--start REGEL] BESTAND\n"
+    "                        [--start REGEL] [BESTAND | MAP]\n"
+    "\n"
+    "Zonder BESTAND controleert prijslab-tabel de oefenset die prijslab zou gebruiken\n"
+    "(zie prijslab --help) en noemt de map ervan; met een MAP de set in die map\n"
+    "(MAP/Data/prijslab.txt).\n"
     "\n"
     "Controleert een oefeningentabel (zoals Data/prijslab.txt) en toont voor de regels 1 tot 40\n"
     "het regelnummer, de prijs die het niveau toont en de vijf antwoorden die Prijslab verwacht\n"
@@ -146,7 +152,16 @@ std::optional<Opdracht> LeesOpdracht(int argc, char** argv, bool& hulp) {
         if (niveau != "1" && niveau != "2") return std::nullopt;
         opdracht.niveau = niveau == "1" ? 1 : 2;
     }
-    if (!bestandGezien) return std::nullopt;
+    // No file: the set the program would use, and a folder: the set in it.
+    std::error_code fout;
+    if (!bestandGezien) {
+        const std::string set = SetVoorProgramma(EchteOmgeving(), Programmamap());
+        if (set.empty()) return std::nullopt;
+        opdracht.bestand = Datapad(set);
+        std::cerr << "prijslab-tabel: de oefenset in " << set << '\n';
+    } else if (fs::is_directory(opdracht.bestand, fout)) {
+        opdracht.bestand = Datapad(opdracht.bestand);
+    }
     // The count and the start line only mean something on a worksheet.
     if (!opdracht.werkblad && (opdracht.aantal || opdracht.start)) return std::nullopt;
     return opdracht;
@@ -177,12 +192,14 @@ void Rapporteer(const Opdracht& opdracht, long nummer, const std::string& tekst,
 
 // The check itself; a failure that is not a problem of one line leaves as an exception.
 int Controleer(const Opdracht& opdracht) {
-    // Pictures are found from the folder that holds Data/, the program's current directory.
+    // Pictures are found from the folder that holds Data/, the program's current directory, and
+    // one the set lacks in the shipped set, as the program finds them.
     const std::string basis =
         fs::absolute(opdracht.bestand).lexically_normal().parent_path().parent_path().string();
     Tabeluitslag uitslag;
     try {
-        uitslag = ControleerTabel(opdracht.bestand, {basis});
+        uitslag = ControleerTabel(opdracht.bestand,
+                                  AfbeeldingMappen(basis, GeleverdeSet(Programmamap())));
     } catch (const Fout& fout) {
         std::cerr << Zichtbaar(opdracht.bestand) << ": " << Zichtbaar(fout.wat()) << '\n';
         return 2;
@@ -202,7 +219,9 @@ int Controleer(const Opdracht& opdracht) {
 int Werkblad(const Opdracht& opdracht) {
     const fs::path set =
         fs::absolute(opdracht.bestand).lexically_normal().parent_path().parent_path();
-    const Tabeluitslag uitslag = ControleerTabel(opdracht.bestand, {set.string()});
+    const std::vector<std::string> mappen =
+        AfbeeldingMappen(set.string(), GeleverdeSet(Programmamap()));
+    const Tabeluitslag uitslag = ControleerTabel(opdracht.bestand, mappen);
     for (const Bevinding& b : uitslag.bevindingen)
         std::cerr << Zichtbaar(opdracht.bestand) << ':' << b.regel << ": "
                   << (b.ernst == Ernst::Waarschuwing ? "waarschuwing: " : "") << Zichtbaar(b.tekst)
@@ -210,7 +229,7 @@ int Werkblad(const Opdracht& opdracht) {
     if (uitslag.Problemen()) return 1;
     const Werkbladkeuze keuze{opdracht.niveau, opdracht.aantal.value_or(10), opdracht.start,
                               set.filename().string()};
-    MaakWerkbladZonderScherm(opdracht.bestand, {set.string()}, keuze, *opdracht.werkblad);
+    MaakWerkbladZonderScherm(opdracht.bestand, mappen, keuze, *opdracht.werkblad);
     return 0;
 }
 

@@ -2,6 +2,9 @@
 #include "app/opdrachtregel.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "tijdelijk.h"
 #include <sstream>
 #include <vector>
 
@@ -19,12 +22,17 @@ struct Geval {
 TEST(Opdrachtregel, AnswersHelpAndVersionAndRefusesTheRest) {
     const Geval gevallen[] = {
         {{}, std::nullopt, "", false},
-        {{"--help"}, 0, "Gebruik: prijslab [--help | --version]\n", false},
+        {{"--help"},
+         0,
+         "Gebruik: prijslab [--map MAP] [--welke-map] | --help | --version\n",
+         false},
         {{"--version"}, 0, "Prijslab " PRIJSLAB_VERSIE "\n", false},
         {{"-h"}, 2, "", true},
         {{"--versie"}, 2, "", true},
         {{"Data/prijslab.txt"}, 2, "", true},
         {{"--version", "--help"}, 2, "", true},
+        {{"--map"}, 2, "", true},
+        {{"--welke-map", "--welke-map"}, 2, "", true},
         {{""}, 2, "", true},
     };
     for (const Geval& g : gevallen) {
@@ -36,6 +44,46 @@ TEST(Opdrachtregel, AnswersHelpAndVersionAndRefusesTheRest) {
         EXPECT_TRUE(uit.str().starts_with(g.uitBegin)) << wat;
         EXPECT_EQ(uit.str().empty(), *g.uitBegin == '\0') << wat;
         EXPECT_EQ(fout.str().starts_with("Gebruik: prijslab "), g.gebruikOpFout) << wat;
+    }
+}
+
+// --map goes to the set (so the program reads its table, pictures and tunes there); a folder
+// without a table is refused with a Dutch message and the program does not start.
+TEST(Opdrachtregel, MapGaatNaarDeSet) {
+    TijdelijkeMap set("set"), leeg("leeg");
+    set.Schrijf("Data/prijslab.txt", "x\n");
+    leeg.Schrijf("Beeld/fiets.png", "x");
+    const std::filesystem::path was = std::filesystem::current_path();
+    struct Geval {
+        std::vector<std::string> args;
+        std::optional<int> status;
+        std::string uit, foutBegin;
+        std::string mapNa;
+    };
+    const Geval gevallen[] = {
+        {{"--map", set.Pad()}, std::nullopt, "", "", set.Pad()},
+        {{"--map=" + set.Pad()}, std::nullopt, "", "", set.Pad()},
+        {{"--map", set.Pad(), "--welke-map"}, 0, set.Pad() + "\n", "", set.Pad()},
+        {{"--welke-map"}, 0, was.string() + "\n", "", was.string()},
+        {{"--map", leeg.Pad()},
+         1,
+         "",
+         "prijslab: in de map " + leeg.Pad() + " staat geen oefenset",
+         was.string()},
+        {{"--map", "/bestaat/niet"}, 1, "", "prijslab: in de map /bestaat/niet", was.string()},
+        {{"--map", ""}, 1, "", "prijslab: in de map  staat", was.string()},
+    };
+    for (const Geval& g : gevallen) {
+        std::vector<const char*> argv{"prijslab"};
+        for (const std::string& a : g.args)
+            argv.push_back(a.c_str());
+        std::ostringstream uit, fout;
+        EXPECT_EQ(VerwerkOpdrachtregel(int(argv.size()), argv.data(), uit, fout), g.status)
+            << g.args[0];
+        EXPECT_EQ(uit.str(), g.uit) << g.args[0];
+        EXPECT_TRUE(fout.str().starts_with(g.foutBegin)) << fout.str();
+        EXPECT_EQ(std::filesystem::current_path().string(), g.mapNa) << g.args[0];
+        std::filesystem::current_path(was);
     }
 }
 

@@ -1,5 +1,6 @@
 // The main window driven through its controls and handlers, as a pupil and a teacher use it.
 #include "app/frmprijslab.h"
+#include "app/zin.h"
 #include "bestand/tekstbestand.h"
 #include "drill/oefening.h"
 #include "drill/reeks.h"
@@ -228,9 +229,6 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QCOMPARE(reeks.front().regel, 25);
         QCOMPARE(reeks[16].regel, 25); // after line 40
 
-        const char* zin[] = {"lblVraag1", "lblZin1", "lblVraag2", "lblZin2", "Label4",
-                             "lblVraag3", "lblZin3", "Label5(0)", "lblZin4", "lblZin5",
-                             "lblVraag4", "lblZin6", "lblVraag5", "lblZin7", "lblZin8"};
         for (std::size_t i = 0; i < reeks.size(); ++i) {
             const QByteArray waar = "oefening " + QByteArray::number(int(i + 1));
             QVERIFY2(venster->label("lblVraag1").caption() ==
@@ -239,7 +237,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
             QVERIFY2(vak(5).visible() == reeks[i].bonus, waar);
             // The visible pieces, line by line from the top, each line from the left.
             std::vector<const forms::Label*> stukken;
-            for (const char* naam : zin)
+            for (const char* naam : ZinLabels)
                 if (venster->label(naam).visible()) stukken.push_back(&venster->label(naam));
             std::sort(stukken.begin(), stukken.end(), [](const auto* a, const auto* b) {
                 return std::pair(a->top(), a->left()) < std::pair(b->top(), b->left());

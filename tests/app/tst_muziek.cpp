@@ -8,6 +8,7 @@
 #include "media/muziek.h"
 #include "venstertest.h"
 
+#include <fstream>
 #include <memory>
 #include <QApplication>
 #include <QRadioButton>
@@ -40,6 +41,10 @@ class TestMuziek : public QObject {
     void init() {
         dialogen = std::make_unique<NepDialogen>();
         map = std::make_unique<Programmamap>(GewoneTabel());
+        // A set with every tune of its own (one it lacks would come from beside the program).
+        std::filesystem::create_directories(map->pad() + "/Geluid");
+        for (const Deuntje& d : Deuntjes)
+            std::ofstream(map->pad() + "/Geluid/" + std::string(d.bestand)) << "x";
     }
     void cleanup() {
         SluitMuziekHost();

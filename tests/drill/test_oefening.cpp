@@ -79,11 +79,14 @@ TEST(LeesOefening, FoutenNoemenBestandEnRegel) {
     EXPECT_THROW(LeesOefening(map.Pad() + "/weg.txt", 1), Fout);
 }
 
-TEST(ZinWerkwoord, AlleenDrieArtikelsInHetMeervoud) {
-    for (const char* meervoud : {"3 Flessen rode wijn", "2 Overhemden", "Deze 6 handdoeken"})
+TEST(ZinWerkwoord, MeervoudBijDrieArtikelsEnEenAantalVanTweeOfMeer) {
+    for (const char* meervoud : {"3 Flessen rode wijn", "2 Overhemden", "Deze 6 handdoeken",
+                                 "2 overhemden", "2 Overhemden ", "4 Stoelen", "4 Boeken",
+                                 "12 potloden", " 3 Appels", "02 Dozen", "100 Ballonnen"})
         EXPECT_EQ(ZinWerkwoord(meervoud), "kosten normaal") << meervoud;
     for (const char* enkelvoud :
-         {"1 Paar sportschoenen", "2 overhemden", "2 Overhemden ", "", "4 Stoelen"})
+         {"1 Paar sportschoenen", "", "0 Boeken", "01 Doos", "1 Boek", "2,5 kilo kaas",
+          "2.5 kg appels", "2x Boek", "4", "Boeken", "Een fiets met 3 versnellingen"})
         EXPECT_EQ(ZinWerkwoord(enkelvoud), "kost normaal") << enkelvoud;
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace prijslab;
@@ -37,15 +39,23 @@ TEST(WisselMuziek, StoptSpeeltOfDoetNietsTussenToestanden) {
 
 TEST(Muziek, PadenVolgenDeHuidigeMapOpHetMomentVanDeAanroep) {
     const fs::path vorige = fs::current_path();
-    const fs::path map = fs::temp_directory_path();
+    const fs::path a = fs::temp_directory_path() / ("prijslab-set-a-" + std::to_string(::getpid()));
+    const fs::path b = fs::temp_directory_path() / ("prijslab-set-b-" + std::to_string(::getpid()));
+    fs::create_directories(a / "Geluid");
+    fs::create_directories(b / "Geluid");
+    std::ofstream(a / "Geluid" / "cooleys.mid") << "x";
+    std::ofstream(b / "Geluid" / "furelise2.mid") << "x";
     Opnemer speler;
+    fs::current_path(a);
     StartMuziek(speler);
-    fs::current_path(map);
+    fs::current_path(b);
     KiesMuziek(speler, "4");
     fs::current_path(vorige);
-    EXPECT_EQ(speler.log, (Log{"kies " + vorige.string() + "/Geluid/cooleys.mid", "speel", "stop",
-                               "kies " + fs::canonical(map).string() + "/Geluid/furelise2.mid",
-                               "keer 20", "speel"}));
+    fs::remove_all(a);
+    fs::remove_all(b);
+    EXPECT_EQ(speler.log,
+              (Log{"kies " + a.string() + "/Geluid/cooleys.mid", "speel", "stop",
+                   "kies " + b.string() + "/Geluid/furelise2.mid", "keer 20", "speel"}));
 }
 
 TEST(KiesMuziek, StoptKiestHetNummerEnSpeeltTwintigKeer) {
@@ -59,7 +69,15 @@ TEST(KiesMuziek, StoptKiestHetNummerEnSpeeltTwintigKeer) {
         {"7", "pipeswed.mid"},  {"8", "cooleys.mid"}, {"9", nullptr},
         {"", nullptr},
     };
-    const std::string geluid = fs::current_path().string() + "/Geluid/";
+    // In a set that holds every tune.
+    const fs::path set =
+        fs::temp_directory_path() / ("prijslab-kies-" + std::to_string(::getpid()));
+    fs::create_directories(set / "Geluid");
+    for (const Geval& g : gevallen)
+        if (g.bestand) std::ofstream(set / "Geluid" / g.bestand) << "x";
+    const fs::path was = fs::current_path();
+    fs::current_path(set);
+    const std::string geluid = set.string() + "/Geluid/";
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.keuze);
         Opnemer speler;
@@ -71,6 +89,30 @@ TEST(KiesMuziek, StoptKiestHetNummerEnSpeeltTwintigKeer) {
         EXPECT_EQ(speler.log, verwacht);
         EXPECT_EQ(speler.toestand, Speelt);
     }
+    fs::current_path(was);
+    fs::remove_all(set);
+}
+
+} // namespace
+
+namespace {
+
+// A teacher's set may hold some tunes of its own; the others come from the program's folder.
+TEST(DeuntjePad, UitDeSetOfUitDeMapVanHetProgramma) {
+    const fs::path set =
+        fs::temp_directory_path() / ("prijslab-deuntjes-" + std::to_string(::getpid()));
+    fs::create_directories(set / "Geluid");
+    std::ofstream(set / "Geluid" / "ballet.mid") << "x";
+    const fs::path was = fs::current_path();
+    fs::current_path(set);
+    const std::string programma = fs::read_symlink("/proc/self/exe").parent_path().string();
+    EXPECT_EQ(DeuntjePad(2), set.string() + "/Geluid/ballet.mid");
+    const std::string elders = DeuntjePad(8);
+    fs::current_path(was);
+    fs::remove_all(set);
+    // Not in the set: the shipped tune beside the program (the test's own folder).
+    EXPECT_EQ(elders, programma + "/Geluid/cooleys.mid");
+    EXPECT_EQ(DeuntjePad(99), "");
 }
 
 } // namespace

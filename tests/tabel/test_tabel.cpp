@@ -1,5 +1,6 @@
 // The table checker run as a program, on the fixture tables.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "tijdelijk.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -29,12 +32,11 @@ std::vector<std::string> Regels(std::istream& in) {
     return regels;
 }
 
-// omgeving: what `env` is given before the program, such as "-u DISPLAY".
 Uitvoer Voer(const std::string& argumenten, const std::string& omgeving = "") {
     TijdelijkeMap map("stderr");
     const std::string foutbestand = map.Pad() + "/stderr";
-    const std::string opdracht =
-        "env " + omgeving + " '" + PRIJSLAB_TABEL + "' " + argumenten + " 2>'" + foutbestand + "'";
+    const std::string opdracht = (omgeving.empty() ? "" : "env " + omgeving + " ") + "'" +
+                                 PRIJSLAB_TABEL + "' " + argumenten + " 2>'" + foutbestand + "'";
     Uitvoer u;
     FILE* pijp = popen(opdracht.c_str(), "r");
     if (!pijp) return u;
@@ -164,7 +166,7 @@ TEST(Tabel, OnleesbaarBestandOfVerkeerdeOpdracht) {
     EXPECT_EQ(ontbreekt.code, 2);
     EXPECT_EQ(ontbreekt.fout, std::vector<std::string>{weg + ": Het bestand bestaat niet."});
     EXPECT_TRUE(ontbreekt.uit.empty());
-    EXPECT_EQ(Voer(Aanhalen(kFixtures)).code, 2); // a folder
+    EXPECT_EQ(Voer(Aanhalen(kFixtures)).code, 2); // a folder without Data/prijslab.txt
 
     // Only a regular file is read: a pipe would block the checker, a device never end.
     TijdelijkeMap map;
@@ -178,31 +180,30 @@ TEST(Tabel, OnleesbaarBestandOfVerkeerdeOpdracht) {
     const Geval gevallen[] = {
         {pijp, "Dit is een pijp (FIFO), geen gewoon bestand; die kan niet gelezen worden."},
         {nul, "Dit is een apparaat, geen gewoon bestand; dat kan niet gelezen worden."},
-        {kFixtures, "Dit is een map, geen bestand."},
+        {kFixtures + "/Data/prijslab.txt", "Het bestand bestaat niet."},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.pad);
-        const Uitvoer u = Voer(Aanhalen(g.pad));
+        const Uitvoer u = Voer(Aanhalen(g.pad.ends_with("/Data/prijslab.txt") ? kFixtures : g.pad));
         EXPECT_EQ(u.code, 2);
         EXPECT_EQ(u.fout, std::vector<std::string>{g.pad + ": " + g.melding});
         EXPECT_TRUE(u.uit.empty());
     }
 
-    for (const std::string& verkeerd :
-         {std::string(""), "--niveau 3 " + Aanhalen(kGoed), std::string("--niveau"),
-          Aanhalen(kGoed) + " x", "--stil " + Aanhalen(kGoed)}) {
+    for (const std::string& verkeerd : {"--niveau 3 " + Aanhalen(kGoed), std::string("--niveau"),
+                                        Aanhalen(kGoed) + " x", "--stil " + Aanhalen(kGoed)}) {
         SCOPED_TRACE(verkeerd);
         const Uitvoer u = Voer(verkeerd);
         EXPECT_EQ(u.code, 2);
         ASSERT_FALSE(u.fout.empty());
-        EXPECT_EQ(u.fout.front(), "Gebruik: prijslab-tabel [--niveau 1|2] BESTAND");
+        EXPECT_EQ(u.fout.front(), "Gebruik: prijslab-tabel [--niveau 1|2] [BESTAND | MAP]");
         EXPECT_TRUE(u.uit.empty());
     }
 
     const Uitvoer hulp = Voer("--help");
     EXPECT_EQ(hulp.code, 0);
     ASSERT_FALSE(hulp.uit.empty());
-    EXPECT_EQ(hulp.uit.front(), "Gebruik: prijslab-tabel [--niveau 1|2] BESTAND");
+    EXPECT_EQ(hulp.uit.front(), "Gebruik: prijslab-tabel [--niveau 1|2] [BESTAND | MAP]");
     EXPECT_TRUE(hulp.fout.empty());
 }
 
@@ -314,6 +315,20 @@ TEST(Tabel, Werkblad) {
     std::string kop(5, ' ');
     blad.read(kop.data(), 5);
     EXPECT_EQ(kop, "%PDF-");
+    // Without a file the set the program would use, as the checker takes it; a set of only a
+    // table has its pictures from the shipped set.
+    TijdelijkeMap thuis("thuis");
+    fs::create_directories(thuis.Pad() + "/prijslab/Data");
+    const std::string geleverd = fs::path(PRIJSLAB_TABEL).parent_path().string();
+    fs::copy_file(geleverd + "/Data/prijslab.txt", thuis.Pad() + "/prijslab/Data/prijslab.txt");
+    const std::string uitSet = map.Pad() + "/set.pdf";
+    const Uitvoer zonderBestand =
+        Voer("--werkblad " + Aanhalen(uitSet) + " --aantal 30",
+             "XDG_DATA_HOME=" + Aanhalen(thuis.Pad()) + " XDG_DATA_DIRS=/bestaat/niet");
+    EXPECT_EQ(zonderBestand.code, 0);
+    EXPECT_EQ(zonderBestand.fout, std::vector<std::string>{"prijslab-tabel: de oefenset in " +
+                                                           thuis.Pad() + "/prijslab"});
+    EXPECT_TRUE(fs::exists(uitSet));
     // A platform named for windows, without its display, leaves the sheet to the fallback.
     const Uitvoer xcb = Voer("--werkblad " + Aanhalen(pdf) + " " + Aanhalen(kGoed),
                              "-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb");
@@ -348,7 +363,50 @@ TEST(Tabel, Werkblad) {
         const Uitvoer u = Voer(verkeerd);
         EXPECT_EQ(u.code, 2);
         ASSERT_FALSE(u.fout.empty());
-        EXPECT_EQ(u.fout.front(), "Gebruik: prijslab-tabel [--niveau 1|2] BESTAND");
+        EXPECT_EQ(u.fout.front(), "Gebruik: prijslab-tabel [--niveau 1|2] [BESTAND | MAP]");
     }
     EXPECT_FALSE(std::filesystem::exists(geen));
+}
+
+// Without a file the checker takes the set the program would use, and says which; a folder
+// stands for the set in it.
+TEST(Tabel, ZonderBestandDeSetInGebruik) {
+    TijdelijkeMap thuis("thuis"), leeg("leeg");
+    const std::string set = thuis.Pad() + "/prijslab";
+    std::filesystem::copy(kFixtures + "/goed", set, std::filesystem::copy_options::recursive);
+    const std::string geleverd =
+        std::filesystem::path(PRIJSLAB_TABEL).parent_path().string(); // the build's own set
+    struct Geval {
+        std::string omgeving, argumenten, map;
+    };
+    const Geval gevallen[] = {
+        {"XDG_DATA_HOME=" + Aanhalen(thuis.Pad()) + " XDG_DATA_DIRS=/bestaat/niet", "", set},
+        {"XDG_DATA_HOME= HOME=/bestaat/niet XDG_DATA_DIRS=" +
+             Aanhalen(leeg.Pad() + ":" + thuis.Pad()),
+         "--niveau 2", set},
+        {"XDG_DATA_HOME=" + Aanhalen(leeg.Pad()) + " XDG_DATA_DIRS=" + Aanhalen(leeg.Pad()), "",
+         geleverd},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.omgeving);
+        const Uitvoer u = Voer(g.argumenten, g.omgeving);
+        EXPECT_EQ(u.code, 0);
+        ASSERT_FALSE(u.fout.empty());
+        EXPECT_EQ(u.fout.front(), "prijslab-tabel: de oefenset in " + g.map);
+        EXPECT_EQ(u.uit.size(), 40u);
+    }
+    const Uitvoer map = Voer(Aanhalen(set));
+    EXPECT_EQ(map.code, 0);
+    EXPECT_EQ(map.uit.size(), 40u);
+    // A set of only a table: its pictures come from the shipped set, as in the program.
+    TijdelijkeMap alleenTabel("alleen-tabel");
+    fs::create_directories(alleenTabel.Pad() + "/Data");
+    fs::copy_file(geleverd + "/Data/prijslab.txt", alleenTabel.Pad() + "/Data/prijslab.txt");
+    const Uitvoer zonderBeeld = Voer(Aanhalen(alleenTabel.Pad()));
+    EXPECT_EQ(zonderBeeld.code, 0);
+    EXPECT_TRUE(zonderBeeld.fout.empty());
+    const Uitvoer zonder = Voer(Aanhalen(leeg.Pad()));
+    EXPECT_EQ(zonder.code, 2);
+    ASSERT_FALSE(zonder.fout.empty());
+    EXPECT_NE(zonder.fout.front().find(leeg.Pad() + "/Data/prijslab.txt"), std::string::npos);
 }

@@ -1,0 +1,548 @@
+#include "frmoefeningen.h"
+
+#include "bestand/bestand.h"
+#include "bestand/fout.h"
+#include "bestand/sets.h"
+#include "drill/oefening.h"
+#include "setbeheer.h"
+#include "voorbeeld.h"
+#ifdef PRIJSLAB_WERKBLAD
+#include "werkblad/werkblad.h"
+#endif
+
+#include <filesystem>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <unistd.h>
+
+namespace prijslab {
+
+namespace {
+
+constexpr std::size_t kMaxTabelBytes = 16 * 1024 * 1024;
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// A thick line under line 40: the series uses lines 1 to 40 only.
+class Grensteken : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& optie,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(p, optie, index);
+        if (index.row() != kAantalRegels - 1) return;
+        p->save();
+        p->setPen(QPen(QColor(0, 0, 160), 3));
+        p->drawLine(optie.rect.bottomLeft(), optie.rect.bottomRight());
+        p->restore();
+    }
+};
+
+constexpr const char* kUitleg =
+    "<h3>Een eigen oefenset</h3>"
+    "<p>Een oefenset is een gewone map met daarin <b>Data/prijslab.txt</b> (de tabel met de "
+    "oefeningen), de afbeeldingen die de regels noemen (meestal in <b>Beeld/</b>) en als je wilt "
+    "eigen deuntjes in <b>Geluid/</b>. Een afbeelding, deuntje of helptekst die de set niet heeft, "
+    "komt uit de set die met Prijslab meekomt.</p>"
+    "<p>Prijslab gebruikt de eerste set die het vindt in: <b>~/.local/share/prijslab</b> (jouw "
+    "eigen set), dan <b>/usr/local/share/prijslab</b> (een set van de school), dan de set die met "
+    "het programma meekomt. <b>Nieuwe set</b> maakt een kopie in jouw eigen map, zodat Prijslab "
+    "die voortaan gebruikt.</p>"
+    "<p>Elke regel is een oefening. De reeks gebruikt de regels 1 tot 40; regels daarna blijven "
+    "zoals ze zijn. Typ bedragen zoals je gewend bent, met een komma: het venster bewaart ze met "
+    "de punt die de tabel nodig heeft. Problemen kleuren hun vakje rood, waarschuwingen geel; "
+    "wijs een vakje aan om de melding te lezen.</p>"
+    "<p><b>Delen</b>: kopieer de map van de set (bijvoorbeeld op een USB-stick) naar "
+    "~/.local/share/prijslab van een ander account of naar /usr/local/share/prijslab voor de hele "
+    "school, of start Prijslab met <tt>prijslab --map MAP</tt>.</p>"
+    "<p>Sneltoetsen: Ctrl+O openen, Ctrl+S bewaren, Ctrl+Z ongedaan maken, Ctrl+Shift+Z of "
+    "Ctrl+Y opnieuw, F2 vakje wijzigen, Tab en de pijltjes naar een ander vakje, Ctrl+Tab naar "
+    "het volgende deel van het venster, Ctrl+I afbeelding kiezen, F5 proberen, Ctrl+Q "
+    "afsluiten.</p>";
+
+// The shipped set and a school's set are not the teacher's to change.
+constexpr const char* kAlleenLezen =
+    "    Alleen te lezen: maak met Bestand, Nieuwe set een eigen kopie om te wijzigen.";
+
+} // namespace
+
+QString Dialogen::KiesMap(QWidget* ouder, const QString& titel, const QString& begin) {
+    return QFileDialog::getExistingDirectory(ouder, titel, begin);
+}
+
+QString Dialogen::KiesAfbeelding(QWidget* ouder, const QString& begin) {
+    return QFileDialog::getOpenFileName(ouder, QStringLiteral("Afbeelding kiezen"), begin,
+                                        QStringLiteral("Afbeeldingen (*.png *.jpg *.jpeg *.gif "
+                                                       "*.bmp *.PNG *.JPG *.JPEG *.GIF *.BMP)"));
+}
+
+QString Dialogen::KiesPdf(QWidget* ouder, const QString& voorstel) {
+    return QFileDialog::getSaveFileName(ouder, QStringLiteral("Werkblad bewaren als"), voorstel,
+                                        QStringLiteral("PDF-bestanden (*.pdf)"));
+}
+
+Dialogen::Antwoord Dialogen::Vraag(QWidget* ouder, const QString& titel, const QString& tekst,
+                                   const QString& ja, const QString& nee, bool drieKeuzes) {
+    QMessageBox vak(QMessageBox::Question, titel, tekst, QMessageBox::NoButton, ouder);
+    QPushButton* jaKnop = vak.addButton(ja, QMessageBox::AcceptRole);
+    QPushButton* neeKnop =
+        vak.addButton(nee, drieKeuzes ? QMessageBox::DestructiveRole : QMessageBox::RejectRole);
+    QPushButton* annuleren =
+        drieKeuzes ? vak.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole) : nullptr;
+    vak.setDefaultButton(jaKnop);
+    vak.setEscapeButton(annuleren ? annuleren : neeKnop);
+    vak.exec();
+    if (vak.clickedButton() == jaKnop) return Ja;
+    if (vak.clickedButton() == neeKnop) return Nee;
+    return drieKeuzes ? Annuleren : Nee;
+}
+
+void Dialogen::Meld(QWidget* ouder, const QString& titel, const QString& tekst, bool fout) {
+    if (fout)
+        QMessageBox::warning(ouder, titel, tekst);
+    else
+        QMessageBox::information(ouder, titel, tekst);
+}
+
+FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
+                             std::unique_ptr<Dialogen> dialogen)
+    : geleverd_(std::move(geleverd)), programma_(std::move(programma)),
+      dialogen_(std::move(dialogen)) {
+    setObjectName(QStringLiteral("frmOefeningen"));
+    setAccessibleName(QStringLiteral("Prijslab - oefeningen maken"));
+    start = [](const QString& p, const QStringList& a) { return QProcess::startDetached(p, a); };
+
+    tabel_ = new QTableView;
+    tabel_->setObjectName(QStringLiteral("tabel"));
+    tabel_->setAccessibleName(QStringLiteral("Oefeningen van de set"));
+    tabel_->setAccessibleDescription(
+        QStringLiteral("Een rij per regel van de tabel; de reeks gebruikt de regels 1 tot 40"));
+    tabel_->setModel(&model_);
+    tabel_->setItemDelegate(new Grensteken(tabel_));
+    tabel_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabel_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    tabel_->setTabKeyNavigation(true);
+    tabel_->setWordWrap(false);
+    tabel_->setIconSize(QSize(96, 48));
+    tabel_->verticalHeader()->setDefaultSectionSize(52);
+    tabel_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabel_->horizontalHeader()->setStretchLastSection(true);
+
+    voorbeeld_ = new Voorbeeld;
+    if (!geleverd_.empty()) voorbeeld_->ZetAchtergrond(geleverd_ + "/Beeld/achtergrond.gif");
+    voorbeeld_->setObjectName(QStringLiteral("voorbeeld"));
+    meldingen_ = new QListWidget;
+    meldingen_->setObjectName(QStringLiteral("meldingen"));
+    meldingen_->setAccessibleName(
+        QStringLiteral("Problemen en waarschuwingen van de gekozen regel"));
+    meldingen_->setWordWrap(true);
+
+    // Below the table: the preview, and beside it the findings of the chosen line.
+    auto* rechts = new QWidget;
+    auto* rechtsIndeling = new QVBoxLayout(rechts);
+    rechtsIndeling->setContentsMargins(0, 0, 0, 0);
+    auto* meldingKop = new QLabel(QStringLiteral("&Meldingen bij de gekozen regel:"));
+    meldingKop->setBuddy(meldingen_);
+    rechtsIndeling->addWidget(meldingKop);
+    rechtsIndeling->addWidget(meldingen_, 1);
+    auto* onder = new QSplitter(Qt::Horizontal);
+    onder->addWidget(voorbeeld_);
+    onder->addWidget(rechts);
+    onder->setStretchFactor(0, 3);
+    onder->setStretchFactor(1, 1);
+    onder->setChildrenCollapsible(false);
+
+    auto* splitser = new QSplitter(Qt::Vertical);
+    splitser->addWidget(tabel_);
+    splitser->addWidget(onder);
+    splitser->setStretchFactor(0, 3);
+    splitser->setStretchFactor(1, 2);
+    splitser->setChildrenCollapsible(false);
+    setCentralWidget(splitser);
+    splitser_ = splitser;
+
+    status_ = new QLabel;
+    status_->setAccessibleName(QStringLiteral("Set en tabel"));
+    statusBar()->addWidget(status_, 1);
+
+    MaakMenus();
+    connect(tabel_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& nu) { ToonRegel(nu.row()); });
+    connect(&model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& van, const QModelIndex& tot) {
+                const int rij = tabel_->currentIndex().row();
+                if (rij >= van.row() && rij <= tot.row()) ToonRegel(rij);
+            });
+    connect(&model_, &Tabelmodel::Melding, this, [this](const QString& tekst) {
+        dialogen_->Meld(this, QStringLiteral("Dit kan niet in de tabel"), tekst, true);
+    });
+    connect(&model_.Stapel(), &QUndoStack::cleanChanged, this, [this] { WerkTitelBij(); });
+    WerkTitelBij();
+    // Most of the screen, never more.
+    const QRect scherm = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 900);
+    resize(scherm.width() * 9 / 10, scherm.height() * 9 / 10);
+    splitser_->setSizes({height() * 11 / 20, height() * 9 / 20});
+}
+
+FrmOefeningen::~FrmOefeningen() = default;
+
+void FrmOefeningen::MaakMenus() {
+    auto actie = [this](QMenu* menu, const QString& tekst, const QList<QKeySequence>& toetsen,
+                        auto wat) {
+        QAction* a = menu->addAction(tekst);
+        a->setShortcuts(toetsen);
+        connect(a, &QAction::triggered, this, wat);
+        return a;
+    };
+    QMenu* bestand = menuBar()->addMenu(QStringLiteral("&Bestand"));
+    actie(bestand, QStringLiteral("&Openen…"), {QKeySequence::Open}, [this] { KiesEnOpen(); });
+    actie(bestand, QStringLiteral("Set &in gebruik openen"), {}, [this] { OpenSetInGebruik(); });
+    actie(bestand, QStringLiteral("&Nieuwe set…"), {QKeySequence::New}, [this] { NieuweSet(); });
+    actie(bestand, QStringLiteral("&Bewaren"), {QKeySequence::Save}, [this] { Opslaan(); });
+    bestand->addSeparator();
+    [[maybe_unused]] QAction* werkblad =
+        actie(bestand, QStringLiteral("&Werkblad maken…"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
+              [this] { MaakWerkblad(); });
+#ifndef PRIJSLAB_WERKBLAD
+    werkblad->setEnabled(false);
+    werkblad->setToolTip(QStringLiteral("Deze uitgave van Prijslab maakt nog geen werkbladen."));
+#endif
+    bestand->addSeparator();
+    actie(bestand, QStringLiteral("&Afsluiten"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+          [this] { close(); });
+
+    QMenu* bewerken = menuBar()->addMenu(QStringLiteral("Be&werken"));
+    QAction* terug = model_.Stapel().createUndoAction(this, QStringLiteral("&Ongedaan maken:"));
+    terug->setShortcuts({QKeySequence::Undo});
+    QAction* opnieuw = model_.Stapel().createRedoAction(this, QStringLiteral("O&pnieuw:"));
+    opnieuw->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    bewerken->addAction(terug);
+    bewerken->addAction(opnieuw);
+    bewerken->addSeparator();
+    actie(bewerken, QStringLiteral("&Afbeelding kiezen…"), {QKeySequence(Qt::CTRL | Qt::Key_I)},
+          [this] { KiesAfbeelding(); });
+
+    QMenu* proberen = menuBar()->addMenu(QStringLiteral("&Proberen"));
+    actie(proberen, QStringLiteral("Prijslab &starten met deze set"), {QKeySequence(Qt::Key_F5)},
+          [this] { Proberen(); });
+
+    QMenu* hulp = menuBar()->addMenu(QStringLiteral("&Help"));
+    actie(hulp, QStringLiteral("&Uitleg"), {QKeySequence::HelpContents}, [this] { ToonUitleg(); });
+
+    QToolBar* balk = addToolBar(QStringLiteral("Werkbalk"));
+    balk->setObjectName(QStringLiteral("werkbalk"));
+    balk->setAccessibleName(QStringLiteral("Werkbalk"));
+    auto* niveauKop = new QLabel(QStringLiteral(" Antwoorden op niveau: "));
+    niveau_ = new QComboBox;
+    niveau_->addItems({QStringLiteral("1 (gemakkelijk)"), QStringLiteral("2 (moeilijk)")});
+    niveau_->setAccessibleName(QStringLiteral("Niveau van de getoonde prijs en de antwoorden"));
+    niveauKop->setBuddy(niveau_);
+    balk->addWidget(niveauKop);
+    balk->addWidget(niveau_);
+    connect(niveau_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        model_.ZetNiveau(std::int16_t(i + 1));
+        voorbeeld_->ZetNiveau(i + 1);
+    });
+    balk->addSeparator();
+    for (const auto& [tekst, wat] :
+         std::initializer_list<std::pair<QString, std::function<void()>>>{
+             {QStringLiteral("Bewaren"), [this] { Opslaan(); }},
+             {QStringLiteral("Afbeelding kiezen"), [this] { KiesAfbeelding(); }},
+             {QStringLiteral("Proberen"), [this] { Proberen(); }}}) {
+        QAction* a = balk->addAction(tekst);
+        connect(a, &QAction::triggered, this, wat);
+    }
+}
+
+std::string FrmOefeningen::Datapad() const {
+    return prijslab::Datapad(set_);
+}
+
+void FrmOefeningen::WerkTitelBij() {
+    const QString naam = set_.empty() ? QStringLiteral("geen set") : Q(set_);
+    setWindowTitle(QStringLiteral("%1[*] - Prijslab - oefeningen maken").arg(naam));
+    setWindowModified(!model_.Stapel().isClean());
+    if (!set_.empty())
+        status_->setText(QStringLiteral("Set: %1    Tabel: %2 (%3), %4 regels%5")
+                             .arg(Q(set_), Q(Datapad()), Q(model_.Tabel().Beschrijving()))
+                             .arg(model_.Tabel().AantalRegels())
+                             .arg(Beschrijfbaar() ? QString() : QString::fromUtf8(kAlleenLezen)));
+}
+
+bool FrmOefeningen::OpenSet(const std::string& map) {
+    if (!MagWeg()) return false;
+    Tabelbestand tabel;
+    try {
+        tabel = Tabelbestand::Lees(LeesGewoonBestand(prijslab::Datapad(map), kMaxTabelBytes));
+    } catch (const std::exception& e) {
+        dialogen_->Meld(this, QStringLiteral("Set openen"),
+                        QStringLiteral("In deze map staat geen tabel die gelezen kan worden.\n\n%1")
+                            .arg(Q(e.what())),
+                        true);
+        return false;
+    }
+    std::error_code fout;
+    const auto netjes = std::filesystem::weakly_canonical(map, fout);
+    set_ = fout ? map : netjes.string();
+    model_.Open(std::move(tabel), prijslab::AfbeeldingMappen(set_, geleverd_));
+    // Widths from the headings, not from the contents: measuring the contents would decode
+    // every picture of the table, also those out of sight.
+    const QFontMetrics maat(tabel_->horizontalHeader()->font());
+    for (int k = 0; k < AantalKolommen; ++k)
+        tabel_->setColumnWidth(
+            k, maat.horizontalAdvance(model_.headerData(k, Qt::Horizontal).toString()) + 24);
+    tabel_->setColumnWidth(KolomAfbeelding, 190);
+    tabel_->setColumnWidth(KolomArtikel,
+                           std::max(tabel_->columnWidth(KolomArtikel),
+                                    maat.horizontalAdvance(QStringLiteral("M")) * 16));
+    tabel_->setCurrentIndex(model_.index(0, KolomArtikel));
+    tabel_->setFocus();
+    ToonRegel(0);
+    WerkTitelBij();
+    return true;
+}
+
+void FrmOefeningen::OpenSetInGebruik() {
+    const std::string set = SetVoorProgramma(EchteOmgeving(), geleverd_);
+    if (set.empty()) {
+        dialogen_->Meld(this, QStringLiteral("Set openen"),
+                        QStringLiteral("Er is geen oefenset gevonden."), true);
+        return;
+    }
+    OpenSet(set);
+}
+
+void FrmOefeningen::KiesEnOpen() {
+    const QString map =
+        dialogen_->KiesMap(this, QStringLiteral("Map van een oefenset openen"), Q(set_));
+    if (!map.isEmpty()) OpenSet(map.toStdString());
+}
+
+void FrmOefeningen::NieuweSet() {
+    if (!MagWeg()) return;
+    const std::string bron = SetVoorProgramma(EchteOmgeving(), geleverd_);
+    const QString eigen =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/prijslab";
+    std::string doel;
+    if (!IsSet(eigen.toStdString())) {
+        const auto a = dialogen_->Vraag(
+            this, QStringLiteral("Nieuwe set"),
+            QStringLiteral("De nieuwe set wordt een kopie van de set in gebruik (%1).\n\nMaak je "
+                           "hem in %2? Prijslab gebruikt hem dan voortaan voor dit account.")
+                .arg(Q(bron), eigen),
+            QStringLiteral("Ja, daar"), QStringLiteral("Andere map kiezen…"), true);
+        if (a == Dialogen::Annuleren) return;
+        if (a == Dialogen::Ja) doel = eigen.toStdString();
+    }
+    if (doel.empty()) {
+        const QString map = dialogen_->KiesMap(
+            this, QStringLiteral("Lege map voor de nieuwe set kiezen"), QDir::homePath());
+        if (map.isEmpty()) return;
+        doel = map.toStdString();
+    }
+    try {
+        KopieerSet(bron, doel, prijslab::AfbeeldingMappen(bron, geleverd_));
+    } catch (const std::exception& e) {
+        dialogen_->Meld(this, QStringLiteral("Nieuwe set"), Q(e.what()), true);
+        return;
+    }
+    OpenSet(doel);
+}
+
+bool FrmOefeningen::Opslaan() {
+    if (set_.empty()) return false;
+    const std::vector<Bevinding> problemen = model_.Problemen();
+    if (!problemen.empty()) {
+        QStringList regels;
+        for (std::size_t i = 0; i < problemen.size() && i < 8; ++i)
+            regels << QStringLiteral("Regel %1: %2")
+                          .arg(problemen[i].regel)
+                          .arg(Q(problemen[i].tekst));
+        if (problemen.size() > 8)
+            regels << QStringLiteral("… en nog %1.").arg(problemen.size() - 8);
+        const auto a = dialogen_->Vraag(
+            this, QStringLiteral("Bewaren met problemen"),
+            QStringLiteral("Prijslab weigert deze tabel zolang deze problemen er zijn:\n\n%1\n\n"
+                           "Toch bewaren?")
+                .arg(regels.join('\n')),
+            QStringLiteral("Toch bewaren"), QStringLiteral("Niet bewaren"), false);
+        if (a != Dialogen::Ja) return false;
+    }
+    try {
+        Bewaar(Datapad(), model_.Tabel().Bytes());
+    } catch (const std::exception& e) {
+        QString tekst = Q(e.what());
+        if (!Beschrijfbaar())
+            tekst += QStringLiteral("\n\nDeze set is alleen te lezen. Maak met Bestand, Nieuwe set "
+                                    "een eigen kopie en wijzig die.");
+        dialogen_->Meld(this, QStringLiteral("Bewaren mislukt"), tekst, true);
+        return false;
+    }
+    model_.Stapel().setClean();
+    statusBar()->showMessage(QStringLiteral("Bewaard."), 3000);
+    WerkTitelBij();
+    return true;
+}
+
+void FrmOefeningen::KiesAfbeelding() {
+    const int rij = tabel_->currentIndex().row();
+    if (set_.empty() || rij < 0 || rij >= kAantalRegels) return;
+    const QString bron = dialogen_->KiesAfbeelding(this, QDir::homePath());
+    if (bron.isEmpty()) return;
+    std::string pad;
+    try {
+        pad = NeemAfbeeldingOp(bron.toStdString(), set_);
+    } catch (const std::exception& e) {
+        dialogen_->Meld(
+            this, QStringLiteral("Afbeelding kiezen"),
+            QStringLiteral("Prijslab kan deze afbeelding niet gebruiken.\n\n%1").arg(Q(e.what())),
+            true);
+        return;
+    }
+    model_.ZetVeld(rij, 0, pad);
+}
+
+void FrmOefeningen::Proberen() {
+    if (set_.empty()) return;
+    if (!model_.Stapel().isClean()) {
+        const auto a = dialogen_->Vraag(
+            this, QStringLiteral("Proberen"),
+            QStringLiteral("Prijslab leest de bewaarde tabel. Eerst bewaren?"),
+            QStringLiteral("Bewaren en proberen"), QStringLiteral("Niet proberen"), false);
+        if (a != Dialogen::Ja || !Opslaan()) return;
+    }
+    if (!start(programma_, {QStringLiteral("--map"), Q(set_)}))
+        dialogen_->Meld(this, QStringLiteral("Proberen"),
+                        QStringLiteral("Prijslab kan niet gestart worden (%1).").arg(programma_),
+                        true);
+}
+
+void FrmOefeningen::MaakWerkblad() {
+#ifdef PRIJSLAB_WERKBLAD
+    if (set_.empty()) return;
+    std::optional<Werkbladvraag> keuze;
+    if (vraagWerkblad) {
+        keuze = vraagWerkblad();
+    } else {
+        QDialog vak(this);
+        vak.setWindowTitle(QStringLiteral("Werkblad maken"));
+        auto* indeling = new QFormLayout(&vak);
+        auto* niveau = new QComboBox;
+        niveau->addItems({QStringLiteral("1 (gemakkelijk)"), QStringLiteral("2 (moeilijk)")});
+        niveau->setCurrentIndex(niveau_->currentIndex());
+        niveau->setAccessibleName(QStringLiteral("Niveau"));
+        auto* aantal = new QComboBox;
+        aantal->addItems({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")});
+        aantal->setAccessibleName(QStringLiteral("Aantal oefeningen"));
+        auto* begin = new QSpinBox;
+        begin->setRange(0, kAantalRegels);
+        begin->setSpecialValueText(QStringLiteral("willekeurig"));
+        begin->setAccessibleName(QStringLiteral("Beginregel, 0 is willekeurig"));
+        indeling->addRow(QStringLiteral("&Niveau:"), niveau);
+        indeling->addRow(QStringLiteral("&Aantal oefeningen:"), aantal);
+        indeling->addRow(QStringLiteral("&Beginregel:"), begin);
+        auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        knoppen->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Maken…"));
+        knoppen->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleren"));
+        indeling->addRow(knoppen);
+        connect(knoppen, &QDialogButtonBox::accepted, &vak, &QDialog::accept);
+        connect(knoppen, &QDialogButtonBox::rejected, &vak, &QDialog::reject);
+        if (vak.exec() != QDialog::Accepted) return;
+        keuze = Werkbladvraag{niveau->currentIndex() + 1, (aantal->currentIndex() + 1) * 10,
+                              begin->value() ? std::optional<int>(begin->value()) : std::nullopt};
+    }
+    if (!keuze) return;
+    if (!model_.Stapel().isClean() && !Opslaan()) return;
+    const QString pdf = dialogen_->KiesPdf(this, QDir::homePath() + "/werkblad.pdf");
+    if (pdf.isEmpty()) return;
+    Werkbladkeuze w;
+    w.niveau = std::int16_t(keuze->niveau);
+    w.aantal = keuze->aantal;
+    w.start = keuze->start;
+    w.titel = std::filesystem::path(set_).filename().string();
+    try {
+        prijslab::MaakWerkblad(Datapad(), model_.AfbeeldingMappen(), w, pdf.toStdString());
+    } catch (const std::exception& e) {
+        dialogen_->Meld(this, QStringLiteral("Werkblad maken"), Q(e.what()), true);
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("Werkblad bewaard in %1.").arg(pdf), 5000);
+#endif
+}
+
+void FrmOefeningen::ToonUitleg() {
+    dialogen_->Meld(this, QStringLiteral("Uitleg"), QString::fromUtf8(kUitleg), false);
+}
+
+void FrmOefeningen::ToonRegel(int rij) {
+    if (rij < 0) return;
+    std::array<std::string, 6> velden;
+    for (int i = 0; i < 6; ++i)
+        velden[std::size_t(i)] = model_.Veld(rij, i + 1);
+    voorbeeld_->Toon(velden, model_.AfbeeldingPad(rij));
+    meldingen_->clear();
+    for (const Bevinding& b : model_.Bevindingen(rij))
+        meldingen_->addItem((b.ernst == Ernst::Probleem ? QStringLiteral("Probleem: ")
+                                                        : QStringLiteral("Waarschuwing: ")) +
+                            Q(b.tekst));
+    if (rij >= kAantalRegels)
+        meldingen_->addItem(
+            QStringLiteral("Deze regel komt na regel 40: de reeks gebruikt hem niet."));
+    else if (meldingen_->count() == 0)
+        meldingen_->addItem(QStringLiteral("Geen problemen in regel %1.").arg(rij + 1));
+}
+
+bool FrmOefeningen::Beschrijfbaar() const {
+    // The table is replaced by a new file in its folder: that folder must take one.
+    return ::access((set_ + "/Data").c_str(), W_OK) == 0;
+}
+
+bool FrmOefeningen::MagWeg() {
+    if (model_.Stapel().isClean()) return true;
+    const auto a =
+        dialogen_->Vraag(this, QStringLiteral("Niet bewaarde wijzigingen"),
+                         QStringLiteral("De tabel heeft wijzigingen die nog niet "
+                                        "bewaard zijn. Eerst bewaren?"),
+                         QStringLiteral("Bewaren"), QStringLiteral("Niet bewaren"), true);
+    if (a == Dialogen::Annuleren) return false;
+    if (a == Dialogen::Ja) return Opslaan();
+    return true;
+}
+
+void FrmOefeningen::closeEvent(QCloseEvent* e) {
+    if (MagWeg())
+        e->accept();
+    else
+        e->ignore();
+}
+
+} // namespace prijslab

@@ -1,0 +1,93 @@
+#pragma once
+// The window in which a teacher makes a set of exercises: open or make a set, change its table
+// with the program's own rules shown on every cell, pictures, preview, undo, save, try it.
+#include "tabelmodel.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <QMainWindow>
+#include <QStringList>
+
+class QLabel;
+class QListWidget;
+class QTableView;
+class QComboBox;
+class QSplitter;
+
+namespace prijslab {
+
+class Voorbeeld;
+
+// The window's questions to the teacher; tests answer them without a modal loop.
+class Dialogen {
+  public:
+    virtual ~Dialogen() = default;
+    virtual QString KiesMap(QWidget* ouder, const QString& titel, const QString& begin);
+    virtual QString KiesAfbeelding(QWidget* ouder, const QString& begin);
+    virtual QString KiesPdf(QWidget* ouder, const QString& voorstel);
+    enum Antwoord { Ja, Nee, Annuleren };
+    // A question with Ja/Nee (and Annuleren when drieKeuzes): the button texts say what happens.
+    virtual Antwoord Vraag(QWidget* ouder, const QString& titel, const QString& tekst,
+                           const QString& ja, const QString& nee, bool drieKeuzes);
+    virtual void Meld(QWidget* ouder, const QString& titel, const QString& tekst, bool fout);
+};
+
+struct Werkbladvraag {
+    int niveau = 1, aantal = 10;
+    std::optional<int> start;
+};
+
+class FrmOefeningen : public QMainWindow {
+  public:
+    // geleverd: the shipped set; programma: Prijslab itself, for Proberen.
+    FrmOefeningen(std::string geleverd, QString programma,
+                  std::unique_ptr<Dialogen> dialogen = std::make_unique<Dialogen>());
+    ~FrmOefeningen() override;
+
+    // Opens the set in map; false (after telling why) when it cannot be read.
+    bool OpenSet(const std::string& map);
+    void OpenSetInGebruik();
+    void KiesEnOpen();
+    void NieuweSet();
+    // Saves the table; with problems only after the teacher agreed. False when not saved.
+    bool Opslaan();
+    void KiesAfbeelding();
+    void Proberen();
+    void MaakWerkblad();
+    void ToonUitleg();
+
+    Tabelmodel& Model() { return model_; }
+    QTableView& Tabel() { return *tabel_; }
+    Voorbeeld& Preview() { return *voorbeeld_; }
+    const std::string& Set() const { return set_; }
+    // What Proberen starts (tests replace it).
+    std::function<bool(const QString&, const QStringList&)> start;
+    // What "Werkblad maken" asks (tests replace it); nothing when cancelled.
+    std::function<std::optional<Werkbladvraag>()> vraagWerkblad;
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void MaakMenus();
+    void WerkTitelBij();
+    void ToonRegel(int rij);
+    bool MagWeg(); // unsaved changes saved or given up
+    bool Beschrijfbaar() const;
+    std::string Datapad() const;
+
+    std::string geleverd_;
+    QString programma_;
+    std::unique_ptr<Dialogen> dialogen_;
+    std::string set_;
+    Tabelmodel model_;
+    QTableView* tabel_;
+    Voorbeeld* voorbeeld_;
+    QListWidget* meldingen_;
+    QLabel* status_;
+    QComboBox* niveau_;
+    QSplitter* splitser_;
+};
+
+} // namespace prijslab

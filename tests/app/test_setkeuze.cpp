@@ -1,0 +1,122 @@
+// Which exercise set the launcher and the program start in: a fake installation (bin/prijslab is
+// the launcher, lib/prijslab/prijslab the built program, lib/prijslab/Data the shipped set) and
+// the program's own answer to --welke-map.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "tijdelijk.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Uitkomst {
+    int code = -1;
+    std::string uit;
+};
+
+Uitkomst Voer(const std::string& opdracht) {
+    Uitkomst u;
+    FILE* pijp = popen((opdracht + " 2>/dev/null").c_str(), "r");
+    if (!pijp) return u;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pijp)) > 0;)
+        u.uit.append(buf, n);
+    const int status = pclose(pijp);
+    u.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!u.uit.empty() && u.uit.back() == '\n') u.uit.pop_back();
+    return u;
+}
+
+std::string Aanhalen(const std::string& s) {
+    return "'" + s + "'";
+}
+
+struct Geval {
+    const char* naam;
+    std::string omgeving; // with THUIS, SCHOOL, LEEG for the folders below
+    std::string argumenten;
+    const char* verwacht; // "thuis", "school", "eigen", "geleverd", or "" for a refusal
+    bool ookProgramma;    // the program itself answers the same (only with --map)
+};
+
+// Test names say enough; the case itself is no readable byte dump.
+void PrintTo(const Geval& g, std::ostream* uit) {
+    *uit << g.naam;
+}
+
+class SetKeuze : public ::testing::TestWithParam<Geval> {};
+
+std::string Vervang(std::string tekst, const std::string& wat, const std::string& door) {
+    for (std::size_t i; (i = tekst.find(wat)) != std::string::npos;)
+        tekst.replace(i, wat.size(), door);
+    return tekst;
+}
+
+TEST_P(SetKeuze, StartInDeJuisteMap) {
+    const Geval& g = GetParam();
+    TijdelijkeMap installatie("usr"), thuis("thuis"), school("school"), leeg("leeg"),
+        eigen("eigen");
+    const fs::path usr = installatie.Pad();
+    fs::create_directories(usr / "bin");
+    fs::copy_file(PRIJSLAB_LAUNCHER, usr / "bin/prijslab");
+    installatie.Schrijf("lib/prijslab/Data/prijslab.txt", "geleverd\n");
+    fs::create_symlink(PRIJSLAB_PROGRAMMA, usr / "lib/prijslab/prijslab");
+    thuis.Schrijf(".local/share/prijslab/Data/prijslab.txt", "thuis\n");
+    school.Schrijf("prijslab/Data/prijslab.txt", "school\n");
+    leeg.Schrijf("prijslab/Beeld/fiets.png", "geen tabel"); // a set without a table is passed by
+    eigen.Schrijf("Data/prijslab.txt", "eigen\n");
+
+    auto invullen = [&](std::string s) {
+        s = Vervang(s, "THUIS", thuis.Pad());
+        s = Vervang(s, "SCHOOL", school.Pad());
+        s = Vervang(s, "LEEG", leeg.Pad());
+        s = Vervang(s, "EIGENNAAM", fs::path(eigen.Pad()).filename().string());
+        return Vervang(s, "EIGEN", eigen.Pad());
+    };
+    const std::string map =
+        std::string(g.verwacht) == "thuis"      ? thuis.Pad() + "/.local/share/prijslab"
+        : std::string(g.verwacht) == "school"   ? school.Pad() + "/prijslab"
+        : std::string(g.verwacht) == "eigen"    ? eigen.Pad()
+        : std::string(g.verwacht) == "geleverd" ? (usr / "lib/prijslab").string()
+                                                : "";
+    // From a folder of its own, so that a relative --map counts from there.
+    const std::string begin = "cd " + Aanhalen(fs::path(eigen.Pad()).parent_path().string()) +
+                              " && env -i PATH=/usr/bin:/bin " + invullen(g.omgeving) + " ";
+    const std::string args = invullen(g.argumenten) + " --welke-map";
+    std::vector<std::string> programmas{(usr / "bin/prijslab").string()};
+    if (g.ookProgramma) programmas.push_back(PRIJSLAB_PROGRAMMA);
+    for (const std::string& programma : programmas) {
+        SCOPED_TRACE(programma);
+        const Uitkomst u = Voer(begin + Aanhalen(programma) + " " + args);
+        if (map.empty()) {
+            EXPECT_EQ(u.code, 1);
+            EXPECT_EQ(u.uit, "");
+        } else {
+            EXPECT_EQ(u.code, 0);
+            EXPECT_EQ(u.uit, map);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, SetKeuze,
+    ::testing::Values(
+        Geval{"NietsGezetGeenEigenSet", "HOME=LEEG XDG_DATA_DIRS=/bestaat/niet", "", "geleverd",
+              false},
+        Geval{"DeThuismap", "HOME=THUIS", "", "thuis", false},
+        Geval{"XdgDataHome", "HOME=LEEG XDG_DATA_HOME=THUIS/.local/share", "", "thuis", false},
+        Geval{"SchoolVoorGeleverd", "HOME=LEEG XDG_DATA_DIRS=LEEG:SCHOOL:/usr/share", "", "school",
+              false},
+        Geval{"ThuisVoorSchool", "HOME=THUIS XDG_DATA_DIRS=SCHOOL", "", "thuis", false},
+        Geval{"LegeXdgIsStandaard", "HOME=THUIS XDG_DATA_HOME= XDG_DATA_DIRS=", "", "thuis", false},
+        Geval{"MapGaatVoor", "HOME=THUIS", "--map EIGEN", "eigen", true},
+        Geval{"RelatieveMap", "HOME=THUIS", "--map EIGENNAAM", "eigen", true},
+        Geval{"MapZonderTabel", "HOME=THUIS", "--map LEEG/prijslab", "", true}),
+    [](const auto& geval) { return std::string(geval.param.naam); });
+
+} // namespace

@@ -1,0 +1,213 @@
+// The table file of the window for making sets and the files of a set: bytes kept, encoding and
+// line ends kept, pictures taken in, the set copied, saving that fails leaving the old file.
+#include "bestand/afbeelding.h"
+#include "bestand/fout.h"
+#include "oefeningen/setbeheer.h"
+#include "oefeningen/tabelbestand.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tijdelijk.h"
+
+using namespace prijslab;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lees(const std::string& pad) {
+    std::ifstream in(pad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string Regels(int aantal, const std::string& einde, const std::string& artikel = "Fiets") {
+    std::string t;
+    for (int n = 1; n <= aantal; ++n)
+        t += "Beeld/fiets.png|" + artikel + " " + std::to_string(n) + "|80|79|25|2|10" + einde;
+    return t;
+}
+
+struct Bytesgeval {
+    const char* naam;
+    std::string bytes;
+    Codering codering;
+    const char* beschrijving;
+};
+
+// Test names say enough; the case itself is no readable byte dump.
+void PrintTo(const Bytesgeval& g, std::ostream* uit) {
+    *uit << g.naam;
+}
+
+class ZelfdeBytes : public ::testing::TestWithParam<Bytesgeval> {};
+
+// Opened and saved unchanged, a table is the same file.
+TEST_P(ZelfdeBytes, OngewijzigdBlijftHetBestandGelijk) {
+    const Tabelbestand t = Tabelbestand::Lees(GetParam().bytes);
+    EXPECT_EQ(t.Bytes(), GetParam().bytes);
+    EXPECT_EQ(t.codering(), GetParam().codering);
+    EXPECT_EQ(t.Beschrijving(), GetParam().beschrijving);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabellen, ZelfdeBytes,
+    ::testing::Values(
+        Bytesgeval{"Utf8Lf", Regels(40, "\n", "Crème brûlée"), Codering::Utf8, "UTF-8, LF"},
+        Bytesgeval{"Windows1252CrLfNa40", Regels(45, "\r\n", "Cr\xE8me \x80") + "los\x81",
+                   Codering::Windows1252, "Windows-1252, CR LF"},
+        Bytesgeval{"BomEnCr", "\xEF\xBB\xBF" + Regels(3, "\r"), Codering::Utf8,
+                   "UTF-8 met BOM, CR"},
+        Bytesgeval{"GemengdeEinden", "a|b\r\nc\nd\re\r\n", Codering::Utf8, "UTF-8, CR LF"},
+        Bytesgeval{"VeldenNaZevenEnLegeRegels", "x|1|2|3|4|5|6|7|acht||\n\n\n|||", Codering::Utf8,
+                   "UTF-8, LF"},
+        Bytesgeval{"Leeg", "", Codering::Utf8, "UTF-8, LF"}),
+    [](const auto& geval) { return std::string(geval.param.naam); });
+
+TEST(Tabelbestand, EenGewijzigdeRegelInDeCoderingVanHetBestand) {
+    Tabelbestand t = Tabelbestand::Lees("a|\xE9\xE9n\r\nb\r\nc");
+    ASSERT_EQ(t.codering(), Codering::Windows1252);
+    EXPECT_EQ(t.Tekst(0), "a|één");
+    t.ZetTekst(1, "€ 5|crème");
+    EXPECT_EQ(t.Bytes(), "a|\xE9\xE9n\r\n\x80 5|cr\xE8me\r\nc");
+    // A new line after a last line without an end: the file's own line end between them.
+    t.ZetTekst(4, "nieuw");
+    EXPECT_EQ(t.Bytes(), "a|\xE9\xE9n\r\n\x80 5|cr\xE8me\r\nc\r\n\r\nnieuw");
+    try {
+        t.ZetTekst(0, "漢字");
+        FAIL() << "geen fout";
+    } catch (const Fout& f) {
+        EXPECT_NE(f.wat().find("Windows-1252"), std::string::npos) << f.wat();
+    }
+    EXPECT_EQ(t.Tekst(0), "a|één"); // unchanged after the refusal
+}
+
+TEST(Tabelbestand, VeldenEnGetallen) {
+    struct Geval {
+        std::string regel;
+        std::size_t veld;
+        std::string waarde, uit;
+    };
+    const Geval gevallen[] = {
+        {"a|b|c|d|e|f|g|h|i", 2, "12.5", "a|b|12.5|d|e|f|g|h|i"}, // fields after 7 kept
+        {"a|b", 4, "25", "a|b|||25"},                             // padded with empty fields
+        {"", 0, "Beeld/x.png", "Beeld/x.png"},
+        {"a|b|c|d|e|f|g", 6, "", "a|b|c|d|e|f|"},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(MetVeld(g.regel, g.veld, g.waarde), g.uit) << g.regel;
+    EXPECT_EQ(GetalVoorTabel("12,50"), "12.50");
+    EXPECT_EQ(GetalVoorTabel("1,5,0"), "1.5.0");
+    EXPECT_EQ(AlleVelden("a||b").size(), 3u);
+}
+
+TEST(VeiligeNaam, AlleenWatElkSysteemAanneemt) {
+    const std::pair<const char*, const char*> gevallen[] = {
+        {"Fiets.PNG", "fiets.png"},  {"Mijn fiets (2).jpeg", "mijn_fiets__2_.jpeg"},
+        {"a|b.gif", "a_b.gif"},      {".verborgen.png", "afbeelding.verborgen.png"},
+        {"Crème.bmp", "cr__me.bmp"},
+    };
+    for (const auto& [in, uit] : gevallen)
+        EXPECT_EQ(VeiligeNaam(in), uit) << in;
+}
+
+TEST(NeemAfbeeldingOp, KopieertNaarBeeldOnderEenVeiligeNaam) {
+    TijdelijkeMap set("set"), elders("elders");
+    const std::string fiets = PRIJSLAB_DATA_DIR "/Beeld/art_fiets.png";
+    const std::string kopie = elders.Pad() + "/Mijn Fiets.PNG";
+    fs::copy_file(fiets, kopie);
+    EXPECT_EQ(NeemAfbeeldingOp(kopie, set.Pad()), "Beeld/mijn_fiets.png");
+    EXPECT_EQ(Lees(set.Pad() + "/Beeld/mijn_fiets.png"), Lees(fiets));
+    // The same picture again: no second copy. Another one under that name: a name of its own.
+    EXPECT_EQ(NeemAfbeeldingOp(kopie, set.Pad()), "Beeld/mijn_fiets.png");
+    fs::copy_file(PRIJSLAB_DATA_DIR "/Beeld/art_pet.png", kopie,
+                  fs::copy_options::overwrite_existing);
+    EXPECT_EQ(NeemAfbeeldingOp(kopie, set.Pad()), "Beeld/mijn_fiets-2.png");
+
+    // What the program refuses is refused here, with the picture check's own reason.
+    for (const std::string& slecht :
+         {elders.Schrijf("geen.png", "dit is tekst"), elders.Pad() + "/weg.png"}) {
+        std::string reden;
+        try {
+            ControleerAfbeelding(slecht);
+        } catch (const Fout& f) {
+            reden = f.wat();
+        }
+        ASSERT_FALSE(reden.empty()) << slecht;
+        try {
+            NeemAfbeeldingOp(slecht, set.Pad());
+            ADD_FAILURE() << slecht;
+        } catch (const Fout& f) {
+            EXPECT_EQ(f.wat(), reden);
+        }
+    }
+    EXPECT_FALSE(fs::exists(set.Pad() + "/Beeld/geen.png"));
+}
+
+TEST(KopieerSet, TabelEnDeAfbeeldingenDieDeRegelsNoemen) {
+    TijdelijkeMap bron("bron"), geleverd("geleverd"), doel("doel");
+    bron.Schrijf("Data/prijslab.txt",
+                 "Beeld\\eigen.png|A|1|1|1|1|1\r\nBeeld/fiets.png|B|1|1|1|1|1\r\n"
+                 "../buiten.png|C|1|1|1|1|1\r\n|D|1|1|1|1|1\r\n");
+    bron.Schrijf("Beeld/eigen.png", "eigen");
+    bron.Schrijf("Beeld/ongebruikt.png", "x");
+    geleverd.Schrijf("Beeld/fiets.png", "fiets");
+    const std::string nieuw = doel.Pad() + "/nieuw";
+    KopieerSet(bron.Pad(), nieuw, {bron.Pad(), geleverd.Pad()});
+    EXPECT_EQ(Lees(nieuw + "/Data/prijslab.txt"), Lees(bron.Pad() + "/Data/prijslab.txt"));
+    EXPECT_EQ(Lees(nieuw + "/Beeld/eigen.png"), "eigen");
+    EXPECT_EQ(Lees(nieuw + "/Beeld/fiets.png"), "fiets");
+    EXPECT_FALSE(fs::exists(nieuw + "/Beeld/ongebruikt.png"));
+    EXPECT_FALSE(fs::exists(doel.Pad() + "/buiten.png"));
+    // A teacher's set is never overwritten.
+    EXPECT_THROW(KopieerSet(bron.Pad(), nieuw, {bron.Pad()}), Fout);
+}
+
+// A write that fails half-way (here at a file-size limit) leaves the old file and tells why in
+// Dutch. In a child process: the limit and the signal setting are the process's own.
+TEST(Bewaar, MisluktHalverwegeLaatHetOudeBestand) {
+    TijdelijkeMap map;
+    const std::string pad = map.Schrijf("Data/prijslab.txt", Regels(40, "\r\n"));
+    const std::string melding = map.Pad() + "/melding";
+    const pid_t kind = fork();
+    ASSERT_NE(kind, -1);
+    if (kind == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit grens{1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &grens);
+        int code = 1;
+        try {
+            Bewaar(pad, std::string(64 * 1024, 'x'));
+        } catch (const Fout& f) {
+            std::ofstream(melding) << f.wat();
+            code = 0;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Lees(pad), Regels(40, "\r\n"));
+    EXPECT_EQ(Lees(melding), "Het bestand kan niet bewaard worden. Het bestand zou groter worden "
+                             "dan hier mag. Het bestand is niet veranderd.");
+    // Nothing left behind beside the table.
+    EXPECT_EQ(std::distance(fs::directory_iterator(map.Pad() + "/Data"), fs::directory_iterator()),
+              1);
+}
+
+TEST(Bewaar, EenMapDieNietBestaat) {
+    TijdelijkeMap map;
+    try {
+        Bewaar(map.Pad() + "/weg/Data/prijslab.txt", "x");
+        FAIL();
+    } catch (const Fout& f) {
+        EXPECT_EQ(f.wat(), "Het bestand kan niet bewaard worden. De map bestaat niet. Het bestand "
+                           "is niet veranderd.");
+    }
+}
+
+} // namespace

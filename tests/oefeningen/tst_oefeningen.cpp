@@ -1,0 +1,403 @@
+// The window for making sets, driven as a teacher uses it: its model as tables of cases, undo,
+// saving, pictures, Proberen, and the preview against the main window's own sentence.
+#include "app/zin.h"
+#include "oefeningen/frmoefeningen.h"
+#include "oefeningen/voorbeeld.h"
+#include "venstertest.h"
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace prijslab;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lees(const std::string& pad) {
+    std::ifstream in(pad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Schrijf(const std::string& pad, const std::string& bytes) {
+    fs::create_directories(fs::path(pad).parent_path());
+    std::ofstream(pad, std::ios::binary) << bytes;
+}
+
+// 45 lines in Windows-1252 with CR LF: the last five are not part of the series.
+std::string Tabel1252() {
+    std::string t;
+    for (int n = 1; n <= 45; ++n)
+        t += "Beeld/fiets.png|Fiets " + std::to_string(n) + " cr\xE8me|80|79|25|2|10|extra\r\n";
+    return t;
+}
+
+class NepVragen : public Dialogen {
+  public:
+    struct Bericht {
+        QString titel, tekst;
+    };
+    QString KiesMap(QWidget*, const QString&, const QString&) override { return map; }
+    QString KiesAfbeelding(QWidget*, const QString&) override { return afbeelding; }
+    QString KiesPdf(QWidget*, const QString&) override { return pdf; }
+    Antwoord Vraag(QWidget*, const QString& titel, const QString& tekst, const QString&,
+                   const QString&, bool) override {
+        vragen.push_back({titel, tekst});
+        if (antwoorden.empty()) return Annuleren;
+        const Antwoord a = antwoorden.front();
+        antwoorden.pop_front();
+        return a;
+    }
+    void Meld(QWidget*, const QString& titel, const QString& tekst, bool) override {
+        berichten.push_back({titel, tekst});
+    }
+    QString map, afbeelding, pdf;
+    std::deque<Antwoord> antwoorden;
+    std::vector<Bericht> vragen, berichten;
+};
+
+} // namespace
+
+class TestOefeningen : public Hoofdvenstertest {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> tmp;
+    std::string set, geleverd;
+    NepVragen* vragen = nullptr;
+    std::unique_ptr<FrmOefeningen> scherm;
+
+    void openMet(const std::string& tabel) {
+        Schrijf(set + "/Data/prijslab.txt", tabel);
+        auto v = std::make_unique<NepVragen>();
+        vragen = v.get();
+        scherm = std::make_unique<FrmOefeningen>(geleverd, QStringLiteral("/bin/prijslab"),
+                                                 std::move(v));
+        QVERIFY(scherm->OpenSet(set));
+    }
+    Tabelmodel& model() { return scherm->Model(); }
+    bool zet(int rij, int kolom, const QString& tekst) {
+        return model().setData(model().index(rij, kolom), tekst, Qt::EditRole);
+    }
+
+  private slots:
+    void init() {
+        begin();
+        tmp = std::make_unique<QTemporaryDir>();
+        set = tmp->path().toStdString() + "/set";
+        geleverd = tmp->path().toStdString() + "/geleverd";
+        fs::create_directories(geleverd + "/Beeld");
+        fs::copy_file(PRIJSLAB_DATA_DIR "/Beeld/art_fiets.png", geleverd + "/Beeld/fiets.png");
+    }
+    void cleanup() {
+        scherm.reset();
+        tmp.reset();
+        end();
+    }
+
+    // What the teacher types is what the table holds, in the form the table needs.
+    void eenVakjeWijzigen_data() {
+        QTest::addColumn<int>("kolom");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QString>("bewaard");
+        QTest::newRow("prijs met komma") << int(KolomPrijsMakkelijk) << "12,50"
+                                         << "12.50";
+        QTest::newRow("prijs met punt") << int(KolomPrijsMoeilijk) << "13.75"
+                                        << "13.75";
+        QTest::newRow("procent met komma") << int(KolomKortingsbon) << "2,5"
+                                           << "2.5";
+        QTest::newRow("artikel houdt zijn komma") << int(KolomArtikel) << "Kaas, jong"
+                                                  << "Kaas, jong";
+        QTest::newRow("afbeelding") << int(KolomAfbeelding) << "Beeld/x.png"
+                                    << "Beeld/x.png";
+    }
+    void eenVakjeWijzigen() {
+        QFETCH(int, kolom);
+        QFETCH(QString, getypt);
+        QFETCH(QString, bewaard);
+        openMet(Tabel1252());
+        QVERIFY(zet(2, kolom, getypt));
+        QCOMPARE(model().data(model().index(2, kolom), Qt::DisplayRole).toString(), bewaard);
+        // Only that field of that line changed; the other fields and lines stay as they were.
+        std::string verwacht = Tabel1252();
+        const std::size_t begin = verwacht.find("Beeld/fiets.png|Fiets 3 ");
+        std::string regel = verwacht.substr(begin, verwacht.find("\r\n", begin) - begin);
+        std::vector<std::string> velden = AlleVelden(regel);
+        velden[std::size_t(kolom)] = bewaard.toLatin1().toStdString();
+        std::string nieuw;
+        for (std::size_t i = 0; i < velden.size(); ++i)
+            nieuw += (i ? "|" : "") + velden[i];
+        verwacht.replace(begin, regel.size(), nieuw);
+        QCOMPARE(model().Tabel().Bytes(), verwacht);
+    }
+
+    // Keyboard alone: typing starts an edit, Return keeps it, the arrows go on, Ctrl+Z undoes.
+    void metAlleenHetToetsenbord() {
+        openMet(Tabel1252());
+        scherm->show();
+        scherm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(scherm.get()));
+        QTableView& tabel = scherm->Tabel();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&tabel));
+        auto typ = [&](const QString& tekst) {
+            for (const QChar c : tekst) // the first key opens the editor, which takes the rest
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents(); // the view closes its editor after the key
+        };
+        typ(QStringLiteral("4 Boeken"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        typ(QStringLiteral("12,50"));
+        QCOMPARE(model().Veld(0, KolomArtikel), std::string("4 Boeken"));
+        QCOMPARE(model().Veld(0, KolomPrijsMakkelijk), std::string("12.50"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(model().Veld(0, KolomPrijsMakkelijk), std::string("80"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(model().Veld(0, KolomPrijsMakkelijk), std::string("12.50"));
+    }
+
+    // Nieuwe set: a copy of the set in use, in the user's own folder (which Prijslab then uses)
+    // or, once that holds a set, in a folder the teacher picks.
+    void nieuweSetKopieertDeSetInGebruik() {
+        const std::string thuis = tmp->path().toStdString() + "/thuis";
+        Schrijf(geleverd + "/Data/prijslab.txt", Tabel1252());
+        const QByteArray home = qgetenv("XDG_DATA_HOME"), dirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(thuis));
+        qputenv("XDG_DATA_DIRS", "/bestaat/niet");
+        openMet("|Iets anders|1|1|1|1|1\n");
+        vragen->antwoorden = {Dialogen::Ja};
+        scherm->NieuweSet();
+        QCOMPARE(scherm->Set(), thuis + "/prijslab");
+        QCOMPARE(Lees(thuis + "/prijslab/Data/prijslab.txt"), Tabel1252());
+        QCOMPARE(Lees(thuis + "/prijslab/Beeld/fiets.png"), Lees(geleverd + "/Beeld/fiets.png"));
+        QCOMPARE(model().Tabel().Bytes(), Tabel1252());
+        // Now the own set is the set in use; the next new set goes where the teacher says.
+        vragen->map = tmp->path() + "/klas8";
+        scherm->NieuweSet();
+        QCOMPARE(scherm->Set(), tmp->path().toStdString() + "/klas8");
+        QCOMPARE(Lees(scherm->Set() + "/Data/prijslab.txt"), Tabel1252());
+        QVERIFY(vragen->berichten.empty());
+        for (const auto& [naam, waarde] :
+             {std::pair{"XDG_DATA_HOME", home}, {"XDG_DATA_DIRS", dirs}})
+            waarde.isNull() ? qunsetenv(naam) : qputenv(naam, waarde);
+    }
+
+    // Every control the keyboard reaches has a name a screen reader can say.
+    void elkeBesturingHeeftEenNaam() {
+        openMet(Tabel1252());
+        scherm->show();
+        QStringList naamloos;
+        for (QWidget* w : scherm->findChildren<QWidget*>()) {
+            if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(scherm.get())) continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+                naamloos << QString::fromLatin1(w->metaObject()->className()) + " " +
+                                w->objectName();
+        }
+        QVERIFY2(naamloos.isEmpty(), qPrintable(naamloos.join(", ")));
+    }
+
+    void ongedaanMakenGeeftDeBytesTerug() {
+        openMet(Tabel1252());
+        QVERIFY(zet(0, KolomArtikel, QStringLiteral("4 Boeken €")));
+        QVERIFY(zet(39, KolomAantal, QStringLiteral("3")));
+        QVERIFY(zet(1, KolomExtraKorting, QStringLiteral("7,5")));
+        QVERIFY(model().Tabel().Bytes() != Tabel1252());
+        QVERIFY(scherm->isWindowModified());
+        const std::string gewijzigd = model().Tabel().Bytes();
+        for (int i = 0; i < 3; ++i)
+            model().Stapel().undo();
+        QCOMPARE(model().Tabel().Bytes(), Tabel1252());
+        QVERIFY(!scherm->isWindowModified());
+        for (int i = 0; i < 3; ++i)
+            model().Stapel().redo();
+        QCOMPARE(model().Tabel().Bytes(), gewijzigd);
+        // Saved: those bytes, in Windows-1252 with CR LF as before.
+        QVERIFY(scherm->Opslaan());
+        QCOMPARE(Lees(set + "/Data/prijslab.txt"), gewijzigd);
+        QVERIFY(gewijzigd.find("4 Boeken \x80|") != std::string::npos);
+        QVERIFY(!scherm->isWindowModified());
+    }
+
+    void openenEnBewarenZonderWijzigingZelfdeBytes() {
+        openMet(Tabel1252());
+        QVERIFY(scherm->Opslaan());
+        QCOMPARE(Lees(set + "/Data/prijslab.txt"), Tabel1252());
+    }
+
+    void regelsNa40BlijvenZoalsZeZijn() {
+        openMet(Tabel1252());
+        QCOMPARE(model().rowCount(), 45);
+        QVERIFY(model().flags(model().index(39, KolomArtikel)) & Qt::ItemIsEditable);
+        QVERIFY(!(model().flags(model().index(40, KolomArtikel)) & Qt::ItemIsEditable));
+        QVERIFY(!zet(42, KolomArtikel, QStringLiteral("anders")));
+        QCOMPARE(model().Tabel().Bytes(), Tabel1252());
+        QVERIFY(model().data(model().index(41, KolomMeldingen)).toString().contains("40"));
+    }
+
+    void eenTeKorteTabelKrijgtRegelsErbij() {
+        openMet("Beeld/fiets.png|Fiets|80|79|25|2|10\n");
+        QCOMPARE(model().rowCount(), 40);
+        QVERIFY(zet(3, KolomArtikel, QStringLiteral("Step")));
+        QCOMPARE(model().Tabel().Bytes(), "Beeld/fiets.png|Fiets|80|79|25|2|10\n\n\n|Step");
+        model().Stapel().undo();
+        QCOMPARE(model().Tabel().Bytes(), "Beeld/fiets.png|Fiets|80|79|25|2|10\n");
+    }
+
+    // The rules' findings show on their cell as the teacher types, in the checker's words.
+    void bevindingenOpHunVakje() {
+        openMet(Tabel1252());
+        const QModelIndex meldingen = model().index(4, KolomMeldingen);
+        QVERIFY(model().data(meldingen).toString().isEmpty());
+        QVERIFY(zet(4, KolomAfbeelding, QStringLiteral("Beeld/bestaat-niet.png")));
+        QVERIFY(model().data(meldingen).toString().startsWith("Probleem: "));
+        const QModelIndex vakje = model().index(4, KolomAfbeelding);
+        QVERIFY(model().data(vakje, Qt::BackgroundRole).isValid());
+        const std::vector<Bevinding> regels =
+            ControleerRegel(5, model().Tabel().Tekst(4), model().AfbeeldingMappen());
+        QVERIFY(!regels.empty());
+        QVERIFY(model()
+                    .data(vakje, Qt::ToolTipRole)
+                    .toString()
+                    .contains(QString::fromStdString(regels.front().tekst)));
+        model().Stapel().undo();
+        QVERIFY(model().data(meldingen).toString().isEmpty());
+        QVERIFY(!model().data(vakje, Qt::BackgroundRole).isValid());
+    }
+
+    void antwoordenInNederlandseNotatie() {
+        openMet("|Fiets|80|79.50|25|2|10\n");
+        auto tekst = [&](int k) { return model().data(model().index(0, k)).toString(); };
+        QCOMPARE(tekst(KolomGetoondePrijs), QStringLiteral("80"));
+        QCOMPARE(tekst(KolomKorting), QStringLiteral("20"));
+        QCOMPARE(tekst(KolomNieuwePrijs), QStringLiteral("60"));
+        model().ZetNiveau(2);
+        QCOMPARE(tekst(KolomGetoondePrijs), QStringLiteral("79,50"));
+        QCOMPARE(tekst(KolomNieuwePrijs), QStringLiteral("59,625")); // as the program expects it
+    }
+
+    void bewarenMetProblemenNaEenWaarschuwing() {
+        openMet(Tabel1252());
+        QVERIFY(zet(6, KolomAfbeelding, QStringLiteral("Beeld/weg.png")));
+        vragen->antwoorden = {Dialogen::Nee};
+        QVERIFY(!scherm->Opslaan());
+        QCOMPARE(Lees(set + "/Data/prijslab.txt"), Tabel1252());
+        QCOMPARE(vragen->vragen.size(), std::size_t(1));
+        QVERIFY(vragen->vragen[0].tekst.contains(QStringLiteral("Regel 7: ")));
+        vragen->antwoorden = {Dialogen::Ja};
+        QVERIFY(scherm->Opslaan());
+        QVERIFY(Lees(set + "/Data/prijslab.txt").find("Beeld/weg.png") != std::string::npos);
+    }
+
+    void mislukteOpslagLaatHetBestandEnMeldtHet() {
+        openMet(Tabel1252());
+        QVERIFY(zet(0, KolomArtikel, QStringLiteral("Step")));
+        // The set's Data folder goes away under the window: nothing can be written there.
+        fs::rename(set + "/Data", tmp->path().toStdString() + "/weg");
+        QVERIFY(!scherm->Opslaan());
+        QCOMPARE(vragen->berichten.size(), std::size_t(1));
+        QCOMPARE(vragen->berichten[0].titel, QStringLiteral("Bewaren mislukt"));
+        QVERIFY(
+            vragen->berichten[0].tekst.contains(QStringLiteral("Het bestand is niet veranderd.")));
+        QVERIFY(scherm->isWindowModified());
+        QCOMPARE(Lees(tmp->path().toStdString() + "/weg/prijslab.txt"), Tabel1252());
+    }
+
+    void afbeeldingKiezen() {
+        openMet(Tabel1252());
+        const std::string bron = tmp->path().toStdString() + "/Mijn Pet.png";
+        fs::copy_file(PRIJSLAB_DATA_DIR "/Beeld/art_pet.png", bron);
+        vragen->afbeelding = QString::fromStdString(bron);
+        scherm->Tabel().setCurrentIndex(model().index(2, KolomArtikel));
+        scherm->KiesAfbeelding();
+        QCOMPARE(model().Veld(2, 0), std::string("Beeld/mijn_pet.png"));
+        QCOMPARE(Lees(set + "/Beeld/mijn_pet.png"), Lees(bron));
+        QCOMPARE(model().AfbeeldingPad(2), set + "/Beeld/mijn_pet.png");
+        QVERIFY(!model().data(model().index(2, 0), Qt::DecorationRole).value<QPixmap>().isNull());
+        QVERIFY(vragen->berichten.empty());
+        // A file that is no picture is refused with the reason, and the line stays.
+        vragen->afbeelding = QString::fromStdString(tmp->path().toStdString() + "/weg.png");
+        scherm->KiesAfbeelding();
+        QCOMPARE(vragen->berichten.size(), std::size_t(1));
+        QCOMPARE(model().Veld(2, 0), std::string("Beeld/mijn_pet.png"));
+    }
+
+    void proberenStartPrijslabOpDezeSet() {
+        openMet(Tabel1252());
+        QStringList gestart;
+        scherm->start = [&](const QString& p, const QStringList& a) {
+            gestart = QStringList{p} + a;
+            return true;
+        };
+        QVERIFY(zet(0, KolomArtikel, QStringLiteral("Step")));
+        vragen->antwoorden = {Dialogen::Ja}; // save first
+        scherm->Proberen();
+        QCOMPARE(gestart,
+                 (QStringList{"/bin/prijslab", "--map", QString::fromStdString(scherm->Set())}));
+        QVERIFY(Lees(set + "/Data/prijslab.txt").find("|Step|") != std::string::npos);
+    }
+
+    void sluitenVraagtBijNietBewaardeWijzigingen() {
+        openMet(Tabel1252());
+        scherm->show();
+        QVERIFY(zet(0, KolomArtikel, QStringLiteral("Step")));
+        vragen->antwoorden = {Dialogen::Annuleren};
+        QVERIFY(!scherm->close());
+        vragen->antwoorden = {Dialogen::Nee};
+        QVERIFY(scherm->close());
+        QCOMPARE(Lees(set + "/Data/prijslab.txt"), Tabel1252());
+    }
+
+#ifdef PRIJSLAB_WERKBLAD
+    void werkbladMaken() {
+        openMet(Tabel1252());
+        const std::string pdf = tmp->path().toStdString() + "/werkblad.pdf";
+        vragen->pdf = QString::fromStdString(pdf);
+        scherm->vraagWerkblad = [] { return Werkbladvraag{2, 10, 5}; };
+        scherm->MaakWerkblad();
+        QVERIFY(vragen->berichten.empty());
+        QVERIFY(Lees(pdf).starts_with("%PDF"));
+    }
+#endif
+
+    // The preview lays the sentence out with the main window's own code: the same texts at the
+    // same places, at both levels, for a teacher's own article.
+    void voorbeeldZoalsHetHoofdvenster_data() {
+        QTest::addColumn<int>("niveau");
+        QTest::newRow("niveau 1") << 1;
+        QTest::newRow("niveau 2") << 2;
+    }
+    void voorbeeldZoalsHetHoofdvenster() {
+        QFETCH(int, niveau);
+        std::vector<std::string> tabel = GewoneTabel();
+        tabel[0] = "|4 Boeken|12.5|13.75|20|3|7.5";
+        maak(tabel, 0.0f);
+        if (niveau == 2) {
+            venster->option("optNiveau2").onClick();
+            venster->button("cmdInstellen").onClick();
+        }
+        Voorbeeld voorbeeld;
+        voorbeeld.ZetNiveau(niveau);
+        voorbeeld.Toon({"4 Boeken", "12.5", "13.75", "20", "3", "7.5"}, "");
+        for (const char* naam : ZinLabels) {
+            const forms::Label& hoofd = venster->label(naam);
+            const forms::Label& kopie = voorbeeld.Venster().label(naam);
+            QCOMPARE(kopie.caption(), hoofd.caption());
+            QVERIFY2(std::abs(kopie.left() - hoofd.left()) < 16, naam); // a pixel at most
+        }
+        QCOMPARE(voorbeeld.Venster().label("lblZin1").caption(), std::string("kosten normaal"));
+        QVERIFY(voorbeeld.Zin().starts_with(niveau == 1 ? "4 Boeken kosten normaal 12,5 €.\n"
+                                                        : "4 Boeken kosten normaal 13,75 €.\n"));
+        QVERIFY(voorbeeld.Zin().find("Als je") == std::string::npos);
+        voorbeeld.ZetBonus(true);
+        QVERIFY(voorbeeld.Zin().find("Als je 3 stuks koopt, krijg je nog eens 7,5 % korting.") !=
+                std::string::npos);
+    }
+};
+
+QTEST_MAIN(TestOefeningen)
+#include "tst_oefeningen.moc"
