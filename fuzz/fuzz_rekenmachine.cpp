@@ -83,9 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (toets == 14) {
             // The point shows the number as typed, unfitted; one the number cannot take changes
-            // nothing.
+            // nothing. After a result it begins a new number.
             const std::string& getal = Getal(r);
-            if (getal == getalVoor) {
+            if (nieuw) {
+                VERWACHT(getal == "." && d == "0." && r.UitkomstGetoond() == 0,
+                         "display \"%s\" after a point on a result", d.c_str());
+            } else if (getal == getalVoor) {
                 VERWACHT(d == displayVoor, "display \"%s\" after an ignored point", d.c_str());
             } else {
                 VERWACHT(getal == getalVoor + "." && !d.empty() && d.back() == '.' && d != "." &&
