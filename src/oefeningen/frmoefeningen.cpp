@@ -6,9 +6,7 @@
 #include "drill/oefening.h"
 #include "setbeheer.h"
 #include "voorbeeld.h"
-#ifdef PRIJSLAB_WERKBLAD
 #include "werkblad/werkblad.h"
-#endif
 
 #include <filesystem>
 #include <QAction>
@@ -228,13 +226,8 @@ void FrmOefeningen::MaakMenus() {
     actie(bestand, QStringLiteral("&Nieuwe set…"), {QKeySequence::New}, [this] { NieuweSet(); });
     actie(bestand, QStringLiteral("&Bewaren"), {QKeySequence::Save}, [this] { Opslaan(); });
     bestand->addSeparator();
-    [[maybe_unused]] QAction* werkblad =
-        actie(bestand, QStringLiteral("&Werkblad maken…"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
+    actie(bestand, QStringLiteral("&Werkblad maken…"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
               [this] { MaakWerkblad(); });
-#ifndef PRIJSLAB_WERKBLAD
-    werkblad->setEnabled(false);
-    werkblad->setToolTip(QStringLiteral("Deze uitgave van Prijslab maakt nog geen werkbladen."));
-#endif
     bestand->addSeparator();
     actie(bestand, QStringLiteral("&Afsluiten"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
           [this] { close(); });
@@ -447,7 +440,6 @@ void FrmOefeningen::Proberen() {
 }
 
 void FrmOefeningen::MaakWerkblad() {
-#ifdef PRIJSLAB_WERKBLAD
     if (set_.empty()) return;
     std::optional<Werkbladvraag> keuze;
     if (vraagWerkblad) {
@@ -496,7 +488,6 @@ void FrmOefeningen::MaakWerkblad() {
         return;
     }
     statusBar()->showMessage(QStringLiteral("Werkblad bewaard in %1.").arg(pdf), 5000);
-#endif
 }
 
 void FrmOefeningen::ToonUitleg() {

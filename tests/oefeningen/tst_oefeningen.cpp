@@ -352,7 +352,6 @@ class TestOefeningen : public Hoofdvenstertest {
         QCOMPARE(Lees(set + "/Data/prijslab.txt"), Tabel1252());
     }
 
-#ifdef PRIJSLAB_WERKBLAD
     void werkbladMaken() {
         openMet(Tabel1252());
         const std::string pdf = tmp->path().toStdString() + "/werkblad.pdf";
@@ -362,7 +361,6 @@ class TestOefeningen : public Hoofdvenstertest {
         QVERIFY(vragen->berichten.empty());
         QVERIFY(Lees(pdf).starts_with("%PDF"));
     }
-#endif
 
     // The preview lays the sentence out with the main window's own code: the same texts at the
     // same places, at both levels, for a teacher's own article.
