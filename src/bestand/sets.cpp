@@ -98,6 +98,17 @@ std::string GeleverdeSet(const std::string& programmaMap) {
     return {};
 }
 
+std::string SetNaam(const std::string& set) {
+    std::filesystem::path pad(ZonderSchuin(set));
+    std::error_code fout;
+    if (const auto netjes = std::filesystem::weakly_canonical(pad, fout); !fout) pad = netjes;
+    const std::string naam = pad.filename().string();
+    // Every set in an XDG data folder is called prijslab, and the shipped set lies in the
+    // program's folder: their folder names say nothing to a pupil.
+    if (naam == "prijslab" || naam == "bin" || naam == "data" || naam.empty()) return {};
+    return naam;
+}
+
 std::string SetVoorProgramma(const Omgeving& omgeving, const std::string& programmaMap) {
     const std::string set = SetInGebruik(omgeving);
     return set.empty() ? GeleverdeSet(programmaMap) : set;

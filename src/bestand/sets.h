@@ -39,6 +39,10 @@ Omgeving EchteOmgeving();
 // package); empty when none is a set.
 std::string GeleverdeSet(const std::string& programmaMap);
 
+// The name a set goes by on paper: its folder's name; empty for a folder called prijslab (every
+// set in an XDG data folder) and for the shipped set, which then go by Prijslab's own name.
+std::string SetNaam(const std::string& set);
+
 // The set a program uses without --map: SetInGebruik, else the shipped set.
 std::string SetVoorProgramma(const Omgeving& omgeving, const std::string& programmaMap);
 

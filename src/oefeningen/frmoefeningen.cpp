@@ -480,7 +480,7 @@ void FrmOefeningen::MaakWerkblad() {
     w.niveau = std::int16_t(keuze->niveau);
     w.aantal = keuze->aantal;
     w.start = keuze->start;
-    w.titel = std::filesystem::path(set_).filename().string();
+    w.titel = SetNaam(set_);
     try {
         prijslab::MaakWerkblad(Datapad(), model_.AfbeeldingMappen(), w, pdf.toStdString());
     } catch (const std::exception& e) {

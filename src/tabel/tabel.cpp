@@ -228,7 +228,7 @@ int Werkblad(const Opdracht& opdracht) {
                   << '\n';
     if (uitslag.Problemen()) return 1;
     const Werkbladkeuze keuze{opdracht.niveau, opdracht.aantal.value_or(10), opdracht.start,
-                              set.filename().string()};
+                              SetNaam(set.string())};
     MaakWerkbladZonderScherm(opdracht.bestand, mappen, keuze, *opdracht.werkblad);
     return 0;
 }

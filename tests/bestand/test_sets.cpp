@@ -98,3 +98,11 @@ TEST(ZoekInSet, EenBestandUitDeSetOfAndersUitDeGeleverdeSet) {
 }
 
 } // namespace
+
+TEST(SetNaam, DeMapnaamBehalveVoorEenMapDieElkeSetHeeft) {
+    EXPECT_EQ(SetNaam("/home/juf/Groep 8 themaweek"), "Groep 8 themaweek");
+    EXPECT_EQ(SetNaam("/home/juf/Groep 8 themaweek/"), "Groep 8 themaweek");
+    for (const char* zonder : {"/home/juf/.local/share/prijslab", "/usr/share/prijslab",
+                               "/work/prijslab/build/bin", "/work/prijslab/data", "/"})
+        EXPECT_EQ(SetNaam(zonder), "") << zonder;
+}
