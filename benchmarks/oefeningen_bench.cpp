@@ -5,6 +5,7 @@
 #include "forms/runtime.h"
 #include "oefeningen/frmoefeningen.h"
 #include "oefeningen/setbeheer.h"
+#include "vensterbench.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -74,16 +75,5 @@ BENCHMARK(Bewaren)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::filesystem::current_path(PRIJSLAB_DATA_DIR);
-    QTemporaryDir map;
-    std::filesystem::create_directories(map.path().toStdString() + "/Beeld");
-    std::filesystem::copy_file("Beeld/rekenmachine.gif",
-                               map.path().toStdString() + "/Beeld/rekenmachine.gif");
-    forms::setProgramFolder(map.path().toStdString());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return DraaiVensterbench(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "app/frmintro.h"
 #include "app/frmprijslab.h"
 #include "forms/runtime.h"
+#include "vensterbench.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -56,17 +57,5 @@ BENCHMARK(Herteken)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The table and pictures from the shipped data; a program folder without sound clips.
-    std::filesystem::current_path(PRIJSLAB_DATA_DIR);
-    QTemporaryDir map;
-    std::filesystem::create_directories(map.path().toStdString() + "/Beeld");
-    std::filesystem::copy_file("Beeld/rekenmachine.gif",
-                               map.path().toStdString() + "/Beeld/rekenmachine.gif");
-    forms::setProgramFolder(map.path().toStdString());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return DraaiVensterbench(argc, argv);
 }

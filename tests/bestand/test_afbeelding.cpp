@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "bestand/afbeelding.h"
+#include "lees.h"
 #include "tijdelijk.h"
 #include "verwachtfout.h"
 
@@ -15,11 +16,6 @@ using namespace prijslab;
 namespace {
 
 const std::string kBeeld = PRIJSLAB_FIXTURES "/goed/Beeld/";
-
-std::string Lees(const std::string& pad) {
-    std::ifstream in(pad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void Zet(std::string& b, std::size_t i, std::uint32_t waarde, int n, bool groot) {
     for (int k = 0; k < n; ++k)

@@ -12,17 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "lees.h"
 #include "tijdelijk.h"
 
 using namespace prijslab;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lees(const std::string& pad) {
-    std::ifstream in(pad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::string Regels(int aantal, const std::string& einde, const std::string& artikel = "Fiets") {
     std::string t;

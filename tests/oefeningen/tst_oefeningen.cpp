@@ -1,6 +1,7 @@
 // The window for making sets, driven as a teacher uses it: its model as tables of cases, undo,
 // saving, pictures, Proberen, and the preview against the main window's own sentence.
 #include "app/zin.h"
+#include "lees.h"
 #include "oefeningen/frmoefeningen.h"
 #include "oefeningen/voorbeeld.h"
 #include "venstertest.h"
@@ -18,11 +19,6 @@ using namespace prijslab;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lees(const std::string& pad) {
-    std::ifstream in(pad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void Schrijf(const std::string& pad, const std::string& bytes) {
     fs::create_directories(fs::path(pad).parent_path());

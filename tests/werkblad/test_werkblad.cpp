@@ -19,6 +19,7 @@
 #include "drill/oefening.h"
 #include "drill/reeks.h"
 #include "drill/weergave.h"
+#include "lees.h"
 #include "tijdelijk.h"
 #include "verwachtfout.h"
 #include "werkblad/werkblad.h"
@@ -69,11 +70,6 @@ std::vector<std::string> Paginas(const std::string& pdf, bool opmaak) {
     for (std::size_t p; (p = tekst.find('\f', begin)) != std::string::npos; begin = p + 1)
         paginas.push_back(tekst.substr(begin, p - begin));
     return paginas;
-}
-
-std::string Lees(const std::string& pad) {
-    std::ifstream in(pad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 } // namespace
