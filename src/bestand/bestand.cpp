@@ -55,6 +55,30 @@ std::string Foutreden(int fout) {
     }
 }
 
+std::string Schrijfreden(int fout) {
+    switch (fout) {
+    case ENOSPC:
+        return "De schijf is vol.";
+    case EDQUOT:
+        return "Je hebt geen ruimte meer op de schijf (quotum).";
+    case EFBIG:
+        return "Het bestand zou groter worden dan hier mag.";
+    case EACCES:
+    case EPERM:
+        return "Je mag in deze map niet schrijven (geen toegang).";
+    case EROFS:
+        return "De schijf kan alleen gelezen worden.";
+    case ENOENT:
+    case ENOTDIR:
+        return "De map bestaat niet.";
+    case EIO:
+        return "De schijf geeft een fout.";
+    default:
+        return fout ? "Het schrijven is mislukt (foutnummer " + std::to_string(fout) + ")."
+                    : "Het schrijven is mislukt.";
+    }
+}
+
 GewoonBestand GewoonBestand::Open(const std::string& pad) {
     // Look before opening, so that no device is ever opened; then check what was opened, in case
     // the name changed hands in between. O_NONBLOCK keeps even that open from waiting on a pipe.

@@ -13,6 +13,8 @@ namespace prijslab {
 
 // Why a file could not be used, in Dutch, for an errno value ("Het bestand bestaat niet.").
 std::string Foutreden(int fout);
+// Why a file could not be written, in Dutch, for an errno value ("De schijf is vol.").
+std::string Schrijfreden(int fout);
 
 // A regular file open for reading; closed when its owner goes.
 class GewoonBestand {

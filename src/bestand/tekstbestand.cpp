@@ -52,6 +52,19 @@ constexpr std::array<char16_t, 32> kWindows1252 = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The next code point of valid UTF-8.
+char32_t VolgendTeken(std::string_view tekst, std::size_t& i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(tekst[k]); };
+    const unsigned char c = b(i);
+    std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    if (i + n > tekst.size()) n = 1;
+    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+    for (std::size_t k = 1; k < n; ++k)
+        cp = (cp << 6) | (b(i + k) & 0x3F);
+    i += n;
+    return cp;
+}
+
 } // namespace
 
 std::string DecodeerTekst(std::string_view bytes) {
@@ -69,6 +82,27 @@ std::string DecodeerTekst(std::string_view bytes) {
     for (const char ch : bytes) {
         const auto c = static_cast<unsigned char>(ch);
         VoegToe(uit, c >= 0x80 && c < 0xA0 ? kWindows1252[c - 0x80] : char32_t{c});
+    }
+    return uit;
+}
+
+std::string NaarWindows1252(std::string_view tekst) {
+    std::string uit;
+    for (std::size_t i = 0; i < tekst.size();) {
+        const std::size_t begin = i;
+        const char32_t cp = VolgendTeken(tekst, i);
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+            uit += static_cast<char>(cp);
+            continue;
+        }
+        std::size_t k = 0;
+        while (k < kWindows1252.size() && kWindows1252[k] != cp)
+            ++k;
+        if (k == kWindows1252.size())
+            throw Fout("Het teken \"" + std::string(tekst.substr(begin, i - begin)) +
+                       "\" past niet in de tekenset van deze tabel (Windows-1252). Laat het weg "
+                       "of kies een ander teken.");
+        uit += static_cast<char>(0x80 + k);
     }
     return uit;
 }

@@ -17,6 +17,10 @@ inline constexpr std::size_t kMaxRegelLengte = 100000;
 // read as Windows-1252.
 std::string DecodeerTekst(std::string_view bytes);
 
+// UTF-8 text (valid, as a window gives it) as Windows-1252 bytes, for writing a file in that
+// encoding. A character Windows-1252 cannot hold throws Fout naming it.
+std::string NaarWindows1252(std::string_view tekst);
+
 class Tekstlezer {
   public:
     // Only a regular file opens; anything else, or a missing or unreadable file, throws Fout.

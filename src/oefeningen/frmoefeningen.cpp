@@ -227,7 +227,7 @@ void FrmOefeningen::MaakMenus() {
     actie(bestand, QStringLiteral("&Bewaren"), {QKeySequence::Save}, [this] { Opslaan(); });
     bestand->addSeparator();
     actie(bestand, QStringLiteral("&Werkblad maken…"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
-              [this] { MaakWerkblad(); });
+          [this] { MaakWerkblad(); });
     bestand->addSeparator();
     actie(bestand, QStringLiteral("&Afsluiten"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
           [this] { close(); });

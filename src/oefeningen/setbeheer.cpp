@@ -28,37 +28,12 @@ bool BinnenDeSet(const std::string& relatief) {
     return true;
 }
 
-// Why a file could not be written, in Dutch.
-std::string SchrijfReden(int fout) {
-    switch (fout) {
-    case ENOSPC:
-        return "De schijf is vol.";
-    case EDQUOT:
-        return "Je hebt geen ruimte meer op de schijf (quotum).";
-    case EFBIG:
-        return "Het bestand zou groter worden dan hier mag.";
-    case EACCES:
-    case EPERM:
-        return "Je mag in deze map niet schrijven (geen toegang).";
-    case EROFS:
-        return "De schijf kan alleen gelezen worden.";
-    case ENOENT:
-    case ENOTDIR:
-        return "De map bestaat niet.";
-    case EIO:
-        return "De schijf geeft een fout.";
-    default:
-        return fout ? "Het schrijven is mislukt (foutnummer " + std::to_string(fout) + ")."
-                    : "Het schrijven is mislukt.";
-    }
-}
-
 void Kopieer(const fs::path& van, const fs::path& naar) {
     std::error_code fout;
     fs::create_directories(naar.parent_path(), fout);
     if (!fout) fs::copy_file(van, naar, fs::copy_options::overwrite_existing, fout);
     if (fout)
-        throw Fout("Het bestand kan niet gekopieerd worden. " + SchrijfReden(fout.value()),
+        throw Fout("Het bestand kan niet gekopieerd worden. " + Schrijfreden(fout.value()),
                    naar.string());
 }
 
@@ -81,7 +56,7 @@ void KopieerSet(const std::string& bron, const std::string& doel,
     }
     std::error_code fout;
     fs::create_directories(fs::path(doel) / "Data", fout);
-    if (fout) throw Fout("De map kan niet gemaakt worden. " + SchrijfReden(fout.value()), doel);
+    if (fout) throw Fout("De map kan niet gemaakt worden. " + Schrijfreden(fout.value()), doel);
     Bewaar(Datapad(doel), tabel);
 }
 
@@ -146,7 +121,7 @@ void Bewaar(const std::string& pad, const std::string& bytes) {
         }
     }
     if (!gelukt)
-        throw Fout("Het bestand kan niet bewaard worden. " + SchrijfReden(reden) +
+        throw Fout("Het bestand kan niet bewaard worden. " + Schrijfreden(reden) +
                        " Het bestand is niet veranderd.",
                    pad);
 }

@@ -2,8 +2,9 @@
 
 #include "bestand/fout.h"
 #include "bestand/tekstbestand.h"
+#include "drill/oefening.h"
 
-#include <array>
+#include <limits>
 #include <map>
 
 namespace prijslab {
@@ -11,46 +12,6 @@ namespace prijslab {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
-// Windows-1252 in 0x80 to 0x9F; its five unused bytes keep their value, as the reader has it.
-constexpr std::array<char16_t, 32> kWindows1252 = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-// The next code point of valid UTF-8 (the text comes from the window, always valid).
-char32_t VolgendTeken(std::string_view tekst, std::size_t& i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(tekst[k]); };
-    const unsigned char c = b(i);
-    std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    if (i + n > tekst.size()) n = 1;
-    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (std::size_t k = 1; k < n; ++k)
-        cp = (cp << 6) | (b(i + k) & 0x3F);
-    i += n;
-    return cp;
-}
-
-std::string NaarWindows1252(std::string_view tekst) {
-    std::string uit;
-    for (std::size_t i = 0; i < tekst.size();) {
-        const std::size_t begin = i;
-        const char32_t cp = VolgendTeken(tekst, i);
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            uit += static_cast<char>(cp);
-            continue;
-        }
-        std::size_t k = 0;
-        while (k < kWindows1252.size() && kWindows1252[k] != cp)
-            ++k;
-        if (k == kWindows1252.size())
-            throw Fout("Het teken \"" + std::string(tekst.substr(begin, i - begin)) +
-                       "\" past niet in de tekenset van deze tabel (Windows-1252). Laat het weg "
-                       "of kies een ander teken.");
-        uit += static_cast<char>(0x80 + k);
-    }
-    return uit;
-}
 
 } // namespace
 
@@ -114,13 +75,7 @@ void Tabelbestand::ZetTekst(std::size_t i, std::string_view tekst) {
 }
 
 std::vector<std::string> AlleVelden(std::string_view tekst) {
-    std::vector<std::string> velden;
-    for (;;) {
-        const std::size_t bar = tekst.find('|');
-        velden.emplace_back(tekst.substr(0, bar));
-        if (bar == std::string_view::npos) return velden;
-        tekst.remove_prefix(bar + 1);
-    }
+    return SplitsRegel(tekst, std::numeric_limits<std::size_t>::max());
 }
 
 std::string MetVeld(std::string_view tekst, std::size_t veld, std::string_view waarde) {
