@@ -2,6 +2,7 @@
 
 #include "achtergrond.h"
 #include "algemeen.h"
+#include "bestand/sets.h"
 #include "calculator/rekenmachine_ontwerp.h"
 #include "drill/antwoorden.h"
 #include "drill/getallen.h"
@@ -282,7 +283,7 @@ Antwoorden FrmPrijslab::VerwachteAntwoorden() const {
 
 std::vector<std::string> FrmPrijslab::AfbeeldingMappen() const {
     // A picture that the set lacks comes from the shipped set beside the program.
-    return {forms::currentDirectory(), forms::programFolder()};
+    return prijslab::AfbeeldingMappen(forms::currentDirectory(), forms::programFolder());
 }
 
 void FrmPrijslab::ToonMelding(bool bonus) {

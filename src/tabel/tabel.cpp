@@ -122,35 +122,26 @@ std::optional<Opdracht> LeesOpdracht(int argc, char** argv, bool& hulp) {
             hulp = true;
             return std::nullopt;
         }
-        std::string_view niveau;
-        if (arg == "--niveau") {
-            if (++i == argc) return std::nullopt;
-            niveau = argv[i];
-        } else if (arg.starts_with("--niveau=")) {
-            niveau = arg.substr(9);
+        if (const auto niveau = Waarde("--niveau", argc, argv, i)) {
+            if (*niveau != "1" && *niveau != "2") return std::nullopt;
+            opdracht.niveau = *niveau == "1" ? 1 : 2;
         } else if (const auto pdf = Waarde("--werkblad", argc, argv, i)) {
             if (pdf->empty()) return std::nullopt;
             opdracht.werkblad = std::string(*pdf);
-            continue;
         } else if (const auto aantal = Waarde("--aantal", argc, argv, i)) {
             opdracht.aantal = Geheel(*aantal, 10, 30);
             if (opdracht.aantal != 10 && opdracht.aantal != 20 && opdracht.aantal != 30)
                 return std::nullopt;
-            continue;
         } else if (const auto start = Waarde("--start", argc, argv, i)) {
             opdracht.start = Geheel(*start, 1, kAantalRegels);
             if (!opdracht.start) return std::nullopt;
-            continue;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return std::nullopt;
         } else {
             if (bestandGezien) return std::nullopt;
             opdracht.bestand = arg;
             bestandGezien = true;
-            continue;
         }
-        if (niveau != "1" && niveau != "2") return std::nullopt;
-        opdracht.niveau = niveau == "1" ? 1 : 2;
     }
     // No file: the set the program would use, and a folder: the set in it.
     std::error_code fout;
@@ -167,14 +158,18 @@ std::optional<Opdracht> LeesOpdracht(int argc, char** argv, bool& hulp) {
     return opdracht;
 }
 
+// A finding as FILE:LINE: message, on the error output.
+void Meld(const Opdracht& opdracht, const Bevinding& b) {
+    std::cerr << Zichtbaar(opdracht.bestand) << ':' << b.regel << ": "
+              << (b.ernst == Ernst::Waarschuwing ? "waarschuwing: " : "") << Zichtbaar(b.tekst)
+              << '\n';
+}
+
 // The report of one line: its findings on stderr, its shown price and answers on stdout.
 void Rapporteer(const Opdracht& opdracht, long nummer, const std::string& tekst,
                 const std::vector<Bevinding>& bevindingen) {
     for (const Bevinding& b : bevindingen)
-        if (b.regel == nummer)
-            std::cerr << Zichtbaar(opdracht.bestand) << ':' << nummer << ": "
-                      << (b.ernst == Ernst::Waarschuwing ? "waarschuwing: " : "")
-                      << Zichtbaar(b.tekst) << '\n';
+        if (b.regel == nummer) Meld(opdracht, b);
     try {
         const Oefening oefening = MaakOefening(tekst, opdracht.bestand, nummer);
         const std::string_view prijs = GetoondePrijs(oefening, opdracht.niveau);
@@ -190,16 +185,22 @@ void Rapporteer(const Opdracht& opdracht, long nummer, const std::string& tekst,
     }
 }
 
+// The set of the table: the folder that holds Data/, the program's current directory.
+std::string SetVan(const Opdracht& opdracht) {
+    return fs::absolute(opdracht.bestand).lexically_normal().parent_path().parent_path().string();
+}
+
+// Where its pictures are found: in the set, and one the set lacks in the shipped set, as the
+// program finds them.
+std::vector<std::string> Mappen(const Opdracht& opdracht) {
+    return AfbeeldingMappen(SetVan(opdracht), GeleverdeSet(Programmamap()));
+}
+
 // The check itself; a failure that is not a problem of one line leaves as an exception.
 int Controleer(const Opdracht& opdracht) {
-    // Pictures are found from the folder that holds Data/, the program's current directory, and
-    // one the set lacks in the shipped set, as the program finds them.
-    const std::string basis =
-        fs::absolute(opdracht.bestand).lexically_normal().parent_path().parent_path().string();
     Tabeluitslag uitslag;
     try {
-        uitslag = ControleerTabel(opdracht.bestand,
-                                  AfbeeldingMappen(basis, GeleverdeSet(Programmamap())));
+        uitslag = ControleerTabel(opdracht.bestand, Mappen(opdracht));
     } catch (const Fout& fout) {
         std::cerr << Zichtbaar(opdracht.bestand) << ": " << Zichtbaar(fout.wat()) << '\n';
         return 2;
@@ -208,28 +209,21 @@ int Controleer(const Opdracht& opdracht) {
         Rapporteer(opdracht, long(i + 1), uitslag.regels[i], uitslag.bevindingen);
     // A line that could not be read has its finding only.
     for (const Bevinding& b : uitslag.bevindingen)
-        if (b.regel > long(uitslag.regels.size()))
-            std::cerr << Zichtbaar(opdracht.bestand) << ':' << b.regel << ": " << Zichtbaar(b.tekst)
-                      << '\n';
+        if (b.regel > long(uitslag.regels.size())) Meld(opdracht, b);
     return uitslag.Problemen() ? 1 : 0;
 }
 
 // The worksheet of the table. Its findings come first, as the check reports them; a table with
 // problems gives no sheet. A sheet that cannot be written leaves as a Fout.
 int Werkblad(const Opdracht& opdracht) {
-    const fs::path set =
-        fs::absolute(opdracht.bestand).lexically_normal().parent_path().parent_path();
-    const std::vector<std::string> mappen =
-        AfbeeldingMappen(set.string(), GeleverdeSet(Programmamap()));
+    const std::vector<std::string> mappen = Mappen(opdracht);
     const Tabeluitslag uitslag = ControleerTabel(opdracht.bestand, mappen);
     for (const Bevinding& b : uitslag.bevindingen)
-        std::cerr << Zichtbaar(opdracht.bestand) << ':' << b.regel << ": "
-                  << (b.ernst == Ernst::Waarschuwing ? "waarschuwing: " : "") << Zichtbaar(b.tekst)
-                  << '\n';
+        Meld(opdracht, b);
     if (uitslag.Problemen()) return 1;
     const Werkbladkeuze keuze{opdracht.niveau, opdracht.aantal.value_or(10), opdracht.start,
-                              SetNaam(set.string())};
-    MaakWerkbladZonderScherm(opdracht.bestand, mappen, keuze, *opdracht.werkblad);
+                              SetNaam(SetVan(opdracht))};
+    MaakWerkbladZonderScherm(uitslag, opdracht.bestand, mappen, keuze, *opdracht.werkblad);
     return 0;
 }
 

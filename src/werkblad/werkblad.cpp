@@ -114,7 +114,7 @@ QImage LaadBeeld(const std::string& pad, long regel, const std::string& datapad)
 
 // Why the sheet cannot be written at pdfPad, in Dutch. The error number of a failed open is a
 // guess at best after Qt's temporary file, so what can be seen is told first.
-std::string SchrijfReden(const std::string& pdfPad, int reden) {
+std::string WaaromNietGeschreven(const std::string& pdfPad, int reden) {
     namespace fs = std::filesystem;
     std::error_code f;
     const fs::path pad(pdfPad);
@@ -122,21 +122,7 @@ std::string SchrijfReden(const std::string& pdfPad, int reden) {
     const fs::path map = pad.has_parent_path() ? pad.parent_path() : fs::path(".");
     if (!fs::exists(map, f)) return "De map " + map.string() + " bestaat niet.";
     if (!fs::is_directory(map, f)) return map.string() + " is geen map.";
-    switch (reden) {
-    case EACCES:
-    case EPERM:
-        return "Er mag daar niet geschreven worden (geen toegang).";
-    case EROFS:
-        return "Daar kan alleen gelezen worden.";
-    case ENOSPC:
-    case EDQUOT:
-        return "De schijf is vol.";
-    case 0:
-    case ENOENT:
-        break;
-    default:
-        return Foutreden(reden);
-    }
+    if (reden != 0 && reden != ENOENT) return Schrijfreden(reden);
     return "De map " + map.string() + " neemt geen nieuw bestand aan.";
 }
 
@@ -431,6 +417,13 @@ class Tekenaar {
 
 void MaakWerkblad(const std::string& datapad, const std::vector<std::string>& afbeeldingMappen,
                   const Werkbladkeuze& keuze, const std::string& pdfPad) {
+    MaakWerkblad(ControleerTabel(datapad, afbeeldingMappen), datapad, afbeeldingMappen, keuze,
+                 pdfPad);
+}
+
+void MaakWerkblad(const Tabeluitslag& uitslag, const std::string& datapad,
+                  const std::vector<std::string>& afbeeldingMappen, const Werkbladkeuze& keuze,
+                  const std::string& pdfPad) {
     if (keuze.niveau != 1 && keuze.niveau != 2) throw Fout("Het niveau moet 1 of 2 zijn.", "");
     if (keuze.aantal != 10 && keuze.aantal != 20 && keuze.aantal != 30)
         throw Fout("Het aantal oefeningen moet 10, 20 of 30 zijn.", "");
@@ -438,7 +431,6 @@ void MaakWerkblad(const std::string& datapad, const std::vector<std::string>& af
         throw Fout("De startregel moet tussen 1 en 40 liggen.", "");
 
     // The program's own rules: what would stop a series stops the sheet, before any file.
-    const Tabeluitslag uitslag = ControleerTabel(datapad, afbeeldingMappen);
     WeigerBijProbleem(uitslag, datapad);
     const std::int16_t start = keuze.start ? std::int16_t(*keuze.start) : TrekStart();
     // The program draws a new start line after line 40; the sheet goes on at line 1, a start the
@@ -468,7 +460,8 @@ void MaakWerkblad(const std::string& datapad, const std::vector<std::string>& af
     errno = 0;
     if (!bestand.open(QIODevice::WriteOnly)) {
         const int reden = errno;
-        throw Fout("Het werkblad kan niet geschreven worden. " + SchrijfReden(pdfPad, reden),
+        throw Fout("Het werkblad kan niet geschreven worden. " +
+                       WaaromNietGeschreven(pdfPad, reden),
                    pdfPad);
     }
     {
@@ -487,15 +480,17 @@ void MaakWerkblad(const std::string& datapad, const std::vector<std::string>& af
     errno = 0;
     if (!bestand.commit()) {
         const int reden = errno;
-        throw Fout("Het werkblad kan niet geschreven worden. " + SchrijfReden(pdfPad, reden),
+        throw Fout("Het werkblad kan niet geschreven worden. " +
+                       WaaromNietGeschreven(pdfPad, reden),
                    pdfPad);
     }
 }
 
-void MaakWerkbladZonderScherm(const std::string& datapad,
+void MaakWerkbladZonderScherm(const Tabeluitslag& uitslag, const std::string& datapad,
                               const std::vector<std::string>& afbeeldingMappen,
                               const Werkbladkeuze& keuze, const std::string& pdfPad) {
-    if (QGuiApplication::instance()) return MaakWerkblad(datapad, afbeeldingMappen, keuze, pdfPad);
+    if (QGuiApplication::instance())
+        return MaakWerkblad(uitslag, datapad, afbeeldingMappen, keuze, pdfPad);
     // No display is needed for paper: a terminal over ssh or a school server will do.
     // A platform the teacher named is tried first; offscreen stays as the fallback, since
     // a named one without its display would stop the program.
@@ -518,7 +513,7 @@ void MaakWerkbladZonderScherm(const std::string& datapad,
         ~Stil() { qInstallMessageHandler(vorige); }
     } stil;
     QGuiApplication app(argc, argv);
-    MaakWerkblad(datapad, afbeeldingMappen, keuze, pdfPad);
+    MaakWerkblad(uitslag, datapad, afbeeldingMappen, keuze, pdfPad);
 }
 
 } // namespace prijslab

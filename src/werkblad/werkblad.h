@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tabel/regels.h"
+
 namespace prijslab {
 
 struct Werkbladkeuze {
@@ -21,10 +23,16 @@ struct Werkbladkeuze {
 void MaakWerkblad(const std::string& datapad, const std::vector<std::string>& afbeeldingMappen,
                   const Werkbladkeuze& keuze, const std::string& pdfPad);
 
-// The same for a program without windows (prijslab-tabel): without a QGuiApplication it runs one
-// of its own for the while, on the offscreen platform (after the one QT_QPA_PLATFORM names, if it
+// The same for a table its caller has checked already (ControleerTabel on datapad with the same
+// folders): the sheet is made from the lines as they were read then.
+void MaakWerkblad(const Tabeluitslag& uitslag, const std::string& datapad,
+                  const std::vector<std::string>& afbeeldingMappen, const Werkbladkeuze& keuze,
+                  const std::string& pdfPad);
+
+// That, for a program without windows (prijslab-tabel): without a QGuiApplication it runs one of
+// its own for the while, on the offscreen platform (after the one QT_QPA_PLATFORM names, if it
 // names one), so no display is needed.
-void MaakWerkbladZonderScherm(const std::string& datapad,
+void MaakWerkbladZonderScherm(const Tabeluitslag& uitslag, const std::string& datapad,
                               const std::vector<std::string>& afbeeldingMappen,
                               const Werkbladkeuze& keuze, const std::string& pdfPad);
 
