@@ -1,5 +1,6 @@
 #include "startlogo.h"
 
+#include "bestand/atomair.h"
 #include "bestand/bestand.h"
 #include "forms/picture.h"
 #include "ontwerpbeelden.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -74,11 +74,13 @@ void Bewaar(const QImage& beeld) {
     kop.hoogte = beeld.height();
     kop.formaat = beeld.format();
     kop.regelbytes = int(beeld.bytesPerLine());
-    QSaveFile uit(pad);
-    if (!uit.open(QIODevice::WriteOnly)) return;
-    uit.write(reinterpret_cast<const char*>(&kop), sizeof kop);
-    uit.write(reinterpret_cast<const char*>(beeld.constBits()), beeld.sizeInBytes());
-    uit.commit();
+    std::string bytes(reinterpret_cast<const char*>(&kop), sizeof kop);
+    bytes.append(reinterpret_cast<const char*>(beeld.constBits()),
+                 std::size_t(beeld.sizeInBytes()));
+    try {
+        prijslab::SchrijfAtomair(pad.toStdString(), bytes);
+    } catch (const std::exception&) {
+    }
 }
 
 } // namespace

@@ -79,14 +79,21 @@ std::string Schrijfreden(int fout) {
     }
 }
 
-GewoonBestand GewoonBestand::Open(const std::string& pad) {
+GewoonBestand GewoonBestand::Open(const std::string& pad, Koppeling koppeling) {
     // Look before opening, so that no device is ever opened; then check what was opened, in case
     // the name changed hands in between. O_NONBLOCK keeps even that open from waiting on a pipe.
+    const bool volgen = koppeling == Koppeling::Volgen;
     struct stat st {};
-    if (::stat(pad.c_str(), &st) != 0) throw Fout(Foutreden(errno), pad);
+    if ((volgen ? ::stat(pad.c_str(), &st) : ::lstat(pad.c_str(), &st)) != 0)
+        throw Fout(Foutreden(errno), pad);
+    constexpr const char* koppelingReden =
+        "Dit is een koppeling (symbolische link) naar een ander bestand; Prijslab neemt alleen "
+        "het bestand zelf.";
+    if (S_ISLNK(st.st_mode)) throw Fout(koppelingReden, pad);
     if (const char* waarom = GeenGewoonBestand(st)) throw Fout(waarom, pad);
-    const int fd = ::open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw Fout(Foutreden(errno), pad);
+    const int fd = ::open(pad.c_str(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (volgen ? 0 : O_NOFOLLOW));
+    if (fd < 0) throw Fout(errno == ELOOP && !volgen ? koppelingReden : Foutreden(errno), pad);
     const char* waarom =
         ::fstat(fd, &st) != 0 ? "Het bestand kan niet gelezen worden." : GeenGewoonBestand(st);
     if (!waarom && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
@@ -103,8 +110,15 @@ GewoonBestand GewoonBestand::Open(const std::string& pad) {
     return bestand;
 }
 
-std::string LeesGewoonBestand(const std::string& pad, std::size_t grens) {
-    GewoonBestand bestand = GewoonBestand::Open(pad);
+Bestandsstand LeesBestandsstand(const std::string& pad) {
+    struct stat st {};
+    if (::stat(pad.c_str(), &st) != 0) return {};
+    return {true, st.st_dev, st.st_ino, st.st_size,
+            st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec};
+}
+
+std::string LeesGewoonBestand(const std::string& pad, std::size_t grens, Koppeling koppeling) {
+    GewoonBestand bestand = GewoonBestand::Open(pad, koppeling);
     const std::string teGroot = "Het bestand is te groot: meer dan " + Grootte(grens) + ".";
     struct stat st {};
     if (::fstat(::fileno(bestand.get()), &st) == 0 && std::size_t(st.st_size) > grens)

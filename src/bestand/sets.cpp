@@ -72,9 +72,15 @@ std::vector<std::string> AfbeeldingMappen(const std::string& set, const std::str
     return mappen;
 }
 
+bool BinnenSet(const std::string& relatief) {
+    if (relatief.empty() || relatief.front() == '/') return false;
+    for (const auto& deel : std::filesystem::path(relatief))
+        if (deel == "..") return false;
+    return true;
+}
+
 std::string ZoekInSet(const std::string& relatief, const std::vector<std::string>& mappen) {
-    if (relatief.empty() || mappen.empty()) return relatief;
-    if (relatief.front() == '/') return relatief;
+    if (!BinnenSet(relatief) || mappen.empty()) return {};
     for (const std::string& map : mappen) {
         const std::string pad = map + "/" + relatief;
         if (IsGewoonBestand(pad)) return pad;

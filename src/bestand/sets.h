@@ -26,9 +26,14 @@ bool IsSet(const std::string& map);
 // both are the same folder).
 std::vector<std::string> AfbeeldingMappen(const std::string& set, const std::string& geleverd);
 
+// True when a name that a set gives (a picture in its table) stays inside the set: relative,
+// without "..". A set may come from anyone, and a name such as /home/juf/foto.png or
+// ../../foto.png would put a file the teacher did not choose on the screen or on paper.
+bool BinnenSet(const std::string& relatief);
+
 // The file at a path relative to a set (a picture, a tune): in the first of mappen that holds
-// it, or else in the first (so that the message about it names the teacher's set). An absolute
-// or empty path stays as it is.
+// it, or else in the first (so that the message about it names the teacher's set). A name that
+// is empty or not BinnenSet gives an empty path: nothing outside the sets is looked at.
 std::string ZoekInSet(const std::string& relatief, const std::vector<std::string>& mappen);
 
 // The process's own environment.

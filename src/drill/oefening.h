@@ -56,7 +56,8 @@ std::string AfbeeldingPad(const std::string& veld, const std::string& huidigeMap
 
 // The picture of field 0 looked for in each folder in turn (a teacher's set, then the shipped
 // set): the first path that exists, else the path in the first folder, which then says where it
-// was looked for. An absolute path stands as it is; an empty field gives an empty path.
+// was looked for. An empty field, and a name that leaves the set (see BinnenSet), give an empty
+// path.
 std::string VindAfbeelding(const std::string& veld, const std::vector<std::string>& mappen);
 
 } // namespace prijslab

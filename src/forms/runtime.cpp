@@ -148,6 +148,20 @@ Picture loadPicture(const std::string& path) {
     return Picture(file.bytes(), format, std::move(image));
 }
 
+QImage loadThumbnail(const std::string& path, QSize box) {
+    const std::string p = nativePath(path);
+    prijslab::ControleerAfbeelding(p);
+    PictureFile file(p);
+    QImageReader reader(&file.device());
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && !size.isEmpty())
+        reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    QImage image = reader.read();
+    if (image.isNull()) throw prijslab::Fout(reasonFor(reader.error()), p);
+    return image;
+}
+
 QCursor cursorFromPicture(const Picture& picture, QPoint hotSpot) {
     if (picture.isNull()) return QCursor(Qt::PointingHandCursor);
     return QCursor(picture.pixmap(), hotSpot.x(), hotSpot.y());

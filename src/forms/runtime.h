@@ -29,6 +29,9 @@ Picture keptPicture(const QString& path);
 // (bestand/afbeelding.h); anything else is a Fout with a Dutch reason that names the file. The
 // picture keeps the file's bytes.
 Picture loadPicture(const std::string& path);
+// The same check and opener, decoded at most as large as box (aspect kept): a thumbnail. A
+// picture that fails the check is a Fout as with loadPicture.
+QImage loadThumbnail(const std::string& path, QSize box);
 
 // A mouse cursor made from a picture, with its hot spot in the picture's pixels.
 QCursor cursorFromPicture(const Picture& picture, QPoint hotSpot);

@@ -34,6 +34,7 @@
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <unistd.h>
@@ -109,6 +110,7 @@ QString Dialogen::KiesPdf(QWidget* ouder, const QString& voorstel) {
 Dialogen::Antwoord Dialogen::Vraag(QWidget* ouder, const QString& titel, const QString& tekst,
                                    const QString& ja, const QString& nee, bool drieKeuzes) {
     QMessageBox vak(QMessageBox::Question, titel, tekst, QMessageBox::NoButton, ouder);
+    vak.setTextFormat(Qt::PlainText); // it quotes fields and folder names
     QPushButton* jaKnop = vak.addButton(ja, QMessageBox::AcceptRole);
     QPushButton* neeKnop =
         vak.addButton(nee, drieKeuzes ? QMessageBox::DestructiveRole : QMessageBox::RejectRole);
@@ -122,11 +124,18 @@ Dialogen::Antwoord Dialogen::Vraag(QWidget* ouder, const QString& titel, const Q
     return drieKeuzes ? Annuleren : Nee;
 }
 
+void Dialogen::Uitleg(QWidget* ouder, const QString& titel, const QString& opmaak) {
+    QMessageBox vak(QMessageBox::Information, titel, opmaak, QMessageBox::Ok, ouder);
+    vak.setTextFormat(Qt::RichText);
+    vak.exec();
+}
+
 void Dialogen::Meld(QWidget* ouder, const QString& titel, const QString& tekst, bool fout) {
-    if (fout)
-        QMessageBox::warning(ouder, titel, tekst);
-    else
-        QMessageBox::information(ouder, titel, tekst);
+    QMessageBox vak(fout ? QMessageBox::Warning : QMessageBox::Information, titel, tekst,
+                    QMessageBox::Ok, ouder);
+    // Fields, file and folder names come from a set that may be anyone's: never rich text.
+    vak.setTextFormat(Qt::PlainText);
+    vak.exec();
 }
 
 FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
@@ -188,6 +197,7 @@ FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
     splitser_ = splitser;
 
     status_ = new QLabel;
+    status_->setTextFormat(Qt::PlainText);
     status_->setAccessibleName(QStringLiteral("Set en tabel"));
     statusBar()->addWidget(status_, 1);
 
@@ -292,13 +302,20 @@ void FrmOefeningen::WerkTitelBij() {
 }
 
 bool FrmOefeningen::OpenSet(const std::string& map) {
-    if (!MagWeg()) return false;
+    return MagWeg() && Laad(map);
+}
+
+bool FrmOefeningen::Laad(const std::string& map) {
+    std::string bytes;
     Tabelbestand tabel;
     try {
-        tabel = Tabelbestand::Lees(LeesGewoonBestand(prijslab::Datapad(map), kMaxTabelBytes));
+        bytes = LeesGewoonBestand(prijslab::Datapad(map), kMaxTabelBytes);
+        tabel = Tabelbestand::Lees(bytes);
     } catch (const std::exception& e) {
         dialogen_->Meld(this, QStringLiteral("Set openen"),
-                        QStringLiteral("In deze map staat geen tabel die gelezen kan worden.\n\n%1")
+                        QStringLiteral("In deze map staat geen tabel die gelezen kan worden.\n\n%1"
+                                       "\n\nKies met Bestand, Openen een andere map, of maak met "
+                                       "Bestand, Nieuwe set een eigen set.")
                             .arg(Q(e.what())),
                         true);
         return false;
@@ -307,6 +324,7 @@ bool FrmOefeningen::OpenSet(const std::string& map) {
     const auto netjes = std::filesystem::weakly_canonical(map, fout);
     set_ = fout ? map : netjes.string();
     model_.Open(std::move(tabel), prijslab::AfbeeldingMappen(set_, geleverd_));
+    OnthoudSchijf(bytes);
     // Widths from the headings, not from the contents: measuring the contents would decode
     // every picture of the table, also those out of sight.
     const QFontMetrics maat(tabel_->horizontalHeader()->font());
@@ -373,6 +391,16 @@ void FrmOefeningen::NieuweSet() {
 
 bool FrmOefeningen::Opslaan() {
     if (set_.empty()) return false;
+    // A table gone from disk is simply written again: that is what saving asks.
+    if (AndersOpSchijf() && LeesBestandsstand(Datapad()).bestaat) {
+        const Keuze k = VraagBijVeranderd(true);
+        if (k == Keuze::Laden) Laad(set_);
+        if (k != Keuze::Overschrijven) return false;
+    }
+    return BewaarNu();
+}
+
+bool FrmOefeningen::BewaarNu() {
     const std::vector<Bevinding> problemen = model_.Problemen();
     if (!problemen.empty()) {
         QStringList regels;
@@ -390,8 +418,9 @@ bool FrmOefeningen::Opslaan() {
             QStringLiteral("Toch bewaren"), QStringLiteral("Niet bewaren"), false);
         if (a != Dialogen::Ja) return false;
     }
+    const std::string bytes = model_.Tabel().Bytes();
     try {
-        Bewaar(Datapad(), model_.Tabel().Bytes());
+        Bewaar(Datapad(), bytes);
     } catch (const std::exception& e) {
         QString tekst = Q(e.what());
         if (!Beschrijfbaar())
@@ -400,10 +429,90 @@ bool FrmOefeningen::Opslaan() {
         dialogen_->Meld(this, QStringLiteral("Bewaren mislukt"), tekst, true);
         return false;
     }
+    OnthoudSchijf(bytes);
     model_.Stapel().setClean();
     statusBar()->showMessage(QStringLiteral("Bewaard."), 3000);
     WerkTitelBij();
     return true;
+}
+
+void FrmOefeningen::OnthoudSchijf(const std::string& bytes) {
+    opSchijf_ = gezien_ = LeesBestandsstand(Datapad());
+    inhoudOpSchijf_ = std::hash<std::string>{}(bytes);
+}
+
+bool FrmOefeningen::AndersOpSchijf() {
+    if (set_.empty()) return false;
+    const Bestandsstand nu = LeesBestandsstand(Datapad());
+    if (nu == opSchijf_) return false;
+    // A new time alone (a copy back, a touch) is no change of the table.
+    try {
+        if (nu.bestaat && std::hash<std::string>{}(LeesGewoonBestand(Datapad(), kMaxTabelBytes)) ==
+                              inhoudOpSchijf_) {
+            opSchijf_ = gezien_ = nu;
+            return false;
+        }
+    } catch (const std::exception&) {
+    }
+    return true;
+}
+
+FrmOefeningen::Keuze FrmOefeningen::VraagBijVeranderd(bool bijBewaren) {
+    vraagt_ = true;
+    gezien_ = LeesBestandsstand(Datapad());
+    const bool weg = !gezien_.bestaat;
+    const QString eigen = model_.Stapel().isClean()
+                              ? QString()
+                              : QStringLiteral(" Jouw wijzigingen in dit venster zijn nog niet "
+                                               "bewaard.");
+    QString tekst =
+        weg ? QStringLiteral("De tabel %1 is buiten dit venster weggehaald of verplaatst.%2\n\n"
+                             "Bewaar je de tabel van dit venster daar opnieuw?")
+            : QStringLiteral("De tabel %1 is buiten dit venster veranderd, door een ander "
+                             "programma of een tweede venster.%2\n\nLaad je de tabel opnieuw "
+                             "(wat in dit venster veranderd is, gaat dan verloren), of overschrijf "
+                             "je hem met de tabel van dit venster (de andere wijziging gaat dan "
+                             "verloren)?");
+    tekst = tekst.arg(Q(Datapad()), eigen);
+    Keuze keuze = Keuze::Laten;
+    if (weg) {
+        const auto a = dialogen_->Vraag(
+            this, QStringLiteral("Tabel weggehaald"), tekst, QStringLiteral("Opnieuw bewaren"),
+            bijBewaren ? QStringLiteral("Niet bewaren") : QStringLiteral("Nu niet"), false);
+        keuze = a == Dialogen::Ja ? Keuze::Overschrijven : Keuze::Laten;
+    } else {
+        const auto a = dialogen_->Vraag(this, QStringLiteral("Tabel veranderd"), tekst,
+                                        QStringLiteral("Opnieuw laden"),
+                                        QStringLiteral("Overschrijven"), true);
+        keuze = a == Dialogen::Ja    ? Keuze::Laden
+                : a == Dialogen::Nee ? Keuze::Overschrijven
+                                     : Keuze::Laten;
+    }
+    vraagt_ = false;
+    return keuze;
+}
+
+void FrmOefeningen::KijkOfVeranderd() {
+    if (vraagt_ || set_.empty()) return;
+    // Asked once for each change on disk; saving asks again.
+    if (LeesBestandsstand(Datapad()) == gezien_ || !AndersOpSchijf()) return;
+    switch (VraagBijVeranderd(false)) {
+    case Keuze::Laden:
+        Laad(set_);
+        break;
+    case Keuze::Overschrijven:
+        BewaarNu();
+        break;
+    case Keuze::Laten:
+        break;
+    }
+}
+
+void FrmOefeningen::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    // After the question closes the window is active again: queued, and asked once a change.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, [this] { KijkOfVeranderd(); });
 }
 
 void FrmOefeningen::KiesAfbeelding() {
@@ -491,7 +600,7 @@ void FrmOefeningen::MaakWerkblad() {
 }
 
 void FrmOefeningen::ToonUitleg() {
-    dialogen_->Meld(this, QStringLiteral("Uitleg"), QString::fromUtf8(kUitleg), false);
+    dialogen_->Uitleg(this, QStringLiteral("Uitleg"), QString::fromUtf8(kUitleg));
 }
 
 void FrmOefeningen::ToonRegel(int rij) {

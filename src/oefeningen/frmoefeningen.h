@@ -1,6 +1,7 @@
 #pragma once
 // The window in which a teacher makes a set of exercises: open or make a set, change its table
 // with the program's own rules shown on every cell, pictures, preview, undo, save, try it.
+#include "bestand/bestand.h"
 #include "tabelmodel.h"
 
 #include <functional>
@@ -30,7 +31,10 @@ class Dialogen {
     // A question with Ja/Nee (and Annuleren when drieKeuzes): the button texts say what happens.
     virtual Antwoord Vraag(QWidget* ouder, const QString& titel, const QString& tekst,
                            const QString& ja, const QString& nee, bool drieKeuzes);
+    // Shown as plain text: it may quote fields, files and folders of anyone's set.
     virtual void Meld(QWidget* ouder, const QString& titel, const QString& tekst, bool fout);
+    // The window's own explanation, laid out (rich text); nothing from a file.
+    virtual void Uitleg(QWidget* ouder, const QString& titel, const QString& opmaak);
 };
 
 struct Werkbladvraag {
@@ -50,8 +54,13 @@ class FrmOefeningen : public QMainWindow {
     void OpenSetInGebruik();
     void KiesEnOpen();
     void NieuweSet();
-    // Saves the table; with problems only after the teacher agreed. False when not saved.
+    // Saves the table; with problems only after the teacher agreed, and when another program
+    // changed the file meanwhile only after the teacher chose to overwrite it. False when not
+    // saved.
     bool Opslaan();
+    // When another program changed the table on disk since it was read or saved: asks whether
+    // to load it again, overwrite it or leave it for now. Runs when the window becomes active.
+    void KijkOfVeranderd();
     void KiesAfbeelding();
     void Proberen();
     void MaakWerkblad();
@@ -68,12 +77,20 @@ class FrmOefeningen : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     void MaakMenus();
     void WerkTitelBij();
     void ToonRegel(int rij);
     bool MagWeg(); // unsaved changes saved or given up
+    bool Laad(const std::string& map);
+    bool BewaarNu();
+    void OnthoudSchijf(const std::string& bytes);
+    // The table on disk differs from what was read or saved last.
+    bool AndersOpSchijf();
+    enum class Keuze { Laden, Overschrijven, Laten };
+    Keuze VraagBijVeranderd(bool bijBewaren);
     bool Beschrijfbaar() const;
     std::string Datapad() const;
 
@@ -88,6 +105,10 @@ class FrmOefeningen : public QMainWindow {
     QLabel* status_;
     QComboBox* niveau_;
     QSplitter* splitser_;
+    // The table as read or saved last, and the state of the disk last asked about.
+    Bestandsstand opSchijf_, gezien_;
+    std::size_t inhoudOpSchijf_ = 0;
+    bool vraagt_ = false;
 };
 
 } // namespace prijslab

@@ -1,16 +1,15 @@
 #include "setbeheer.h"
 
 #include "bestand/afbeelding.h"
+#include "bestand/atomair.h"
 #include "bestand/bestand.h"
 #include "bestand/fout.h"
 #include "bestand/sets.h"
 #include "drill/oefening.h"
 #include "tabelbestand.h"
 
-#include <cerrno>
 #include <filesystem>
-#include <QSaveFile>
-#include <QString>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -20,21 +19,23 @@ namespace {
 
 constexpr std::size_t kMaxTabelBytes = 16 * 1024 * 1024;
 
-// A relative path that stays inside the set.
-bool BinnenDeSet(const std::string& relatief) {
-    if (relatief.empty() || relatief.front() == '/') return false;
-    for (const auto& deel : fs::path(relatief))
-        if (deel == "..") return false;
-    return true;
+// The picture's bytes when it may be copied into a set: the file itself, no link, and one that
+// passes the program's picture check; else Fout.
+std::string AfbeeldingVoorKopie(const std::string& pad) {
+    std::string inhoud = LeesGewoonBestand(pad, kMaxAfbeeldingBytes, Koppeling::Weigeren);
+    ControleerAfbeelding(pad);
+    return inhoud;
 }
 
-void Kopieer(const fs::path& van, const fs::path& naar) {
-    std::error_code fout;
-    fs::create_directories(naar.parent_path(), fout);
-    if (!fout) fs::copy_file(van, naar, fs::copy_options::overwrite_existing, fout);
-    if (fout)
-        throw Fout("Het bestand kan niet gekopieerd worden. " + Schrijfreden(fout.value()),
-                   naar.string());
+// The file relatief in the set, its folders made without following a link.
+void SchrijfInSet(const std::string& set, const std::string& relatief, std::string_view bytes) {
+    const fs::path pad(relatief);
+    const std::string map = MaakMapInSet(set, pad.parent_path().string());
+    try {
+        SchrijfAtomair((fs::path(map) / pad.filename()).string(), bytes);
+    } catch (const Fout& f) {
+        throw Fout("Het bestand kan niet gekopieerd worden. " + f.wat(), f.bestand());
+    }
 }
 
 } // namespace
@@ -47,16 +48,18 @@ void KopieerSet(const std::string& bron, const std::string& doel,
     const std::string tabel = LeesGewoonBestand(Datapad(bron), kMaxTabelBytes);
     const Tabelbestand t = Tabelbestand::Lees(tabel);
     for (std::size_t i = 0; i < t.AantalRegels(); ++i) {
-        std::string afbeelding = AlleVelden(t.Tekst(i)).front();
-        afbeelding = AfbeeldingPad(afbeelding, "");
-        if (!BinnenDeSet(afbeelding)) continue;
-        const std::string van = VindAfbeelding(afbeelding, afbeeldingMappen);
-        std::error_code fout;
-        if (fs::is_regular_file(van, fout)) Kopieer(van, fs::path(doel) / afbeelding);
+        const std::string afbeelding = AfbeeldingPad(AlleVelden(t.Tekst(i)).front(), "");
+        if (!BinnenSet(afbeelding)) continue;
+        // A picture that cannot be copied is left out; the new set's findings name it.
+        std::string inhoud;
+        try {
+            inhoud = AfbeeldingVoorKopie(VindAfbeelding(afbeelding, afbeeldingMappen));
+        } catch (const Fout&) {
+            continue;
+        }
+        SchrijfInSet(doel, afbeelding, inhoud);
     }
-    std::error_code fout;
-    fs::create_directories(fs::path(doel) / "Data", fout);
-    if (fout) throw Fout("De map kan niet gemaakt worden. " + Schrijfreden(fout.value()), doel);
+    MaakMapInSet(doel, "Data");
     Bewaar(Datapad(doel), tabel);
 }
 
@@ -77,53 +80,39 @@ std::string VeiligeNaam(std::string_view naam) {
 }
 
 std::string NeemAfbeeldingOp(const std::string& bron, const std::string& set) {
-    ControleerAfbeelding(bron);
-    const fs::path van(bron);
-    const std::string naam = VeiligeNaam(van.filename().string());
+    const std::string inhoud = AfbeeldingVoorKopie(bron);
+    const std::string naam = VeiligeNaam(fs::path(bron).filename().string());
     const fs::path stam = fs::path(naam).stem(), extensie = fs::path(naam).extension();
-    const std::string inhoud = LeesGewoonBestand(bron, kMaxAfbeeldingBytes);
+    const std::string beeld = MaakMapInSet(set, "Beeld");
     for (int n = 1;; ++n) {
         const std::string kandidaat =
             n == 1 ? naam : stam.string() + "-" + std::to_string(n) + extensie.string();
-        const fs::path doel = fs::path(set) / "Beeld" / kandidaat;
-        std::error_code fout;
-        if (fs::exists(doel, fout)) {
+        const std::string doel = beeld + "/" + kandidaat;
+        // Any name that is taken, a link that points nowhere included, is another picture's.
+        struct stat st {};
+        if (::lstat(doel.c_str(), &st) == 0) {
             std::string bestaand;
             try {
-                bestaand = LeesGewoonBestand(doel.string(), kMaxAfbeeldingBytes);
+                bestaand = LeesGewoonBestand(doel, kMaxAfbeeldingBytes, Koppeling::Weigeren);
             } catch (const std::exception&) {
                 continue;
             }
             if (bestaand != inhoud) continue;
         } else {
-            Kopieer(van, doel);
+            SchrijfInSet(set, "Beeld/" + kandidaat, inhoud);
         }
         return "Beeld/" + kandidaat;
     }
 }
 
 void Bewaar(const std::string& pad, const std::string& bytes) {
-    QSaveFile bestand(QString::fromStdString(pad));
-    errno = 0;
-    bool gelukt = bestand.open(QIODevice::WriteOnly);
-    int reden = errno;
-    if (gelukt) {
-        errno = 0;
-        gelukt = bestand.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-        reden = errno;
-        // commit() flushes and renames: a full disk or a size limit may show only now.
-        if (gelukt) {
-            errno = 0;
-            gelukt = bestand.commit();
-            reden = errno;
-        } else {
-            bestand.cancelWriting();
-        }
-    }
-    if (!gelukt)
-        throw Fout("Het bestand kan niet bewaard worden. " + Schrijfreden(reden) +
+    try {
+        SchrijfAtomair(pad, bytes);
+    } catch (const Fout& f) {
+        throw Fout("Het bestand kan niet bewaard worden. " + f.wat() +
                        " Het bestand is niet veranderd.",
                    pad);
+    }
 }
 
 } // namespace prijslab

@@ -1,6 +1,7 @@
 #pragma once
 // Making a set and filling it: copying the set in use, taking in a picture, writing the table.
-// Plain C++ except Bewaar, which writes through QSaveFile.
+// Every file is written through the one atomic write; a copy never follows a symbolic link and
+// never writes through one.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,8 +9,9 @@
 namespace prijslab {
 
 // Copies the table of the set in bron and the pictures its lines name (found in
-// afbeeldingMappen, relative paths only) into doel, which is made when missing. A doel that
-// already holds a table is refused: a teacher's work is never overwritten. Throws Fout.
+// afbeeldingMappen, names inside the set only) into doel, which is made when missing. A picture
+// that is a link or fails the picture check is left out. A doel that already holds a table is
+// refused: a teacher's work is never overwritten. Throws Fout.
 void KopieerSet(const std::string& bron, const std::string& doel,
                 const std::vector<std::string>& afbeeldingMappen);
 
@@ -23,8 +25,8 @@ std::string VeiligeNaam(std::string_view naam);
 // the path for the table, relative to the set ("Beeld/fiets.png").
 std::string NeemAfbeeldingOp(const std::string& bron, const std::string& set);
 
-// Writes the bytes to pad atomically (QSaveFile): on any failure, a full disk, a read-only
-// folder or a file-size limit, the old file stays as it was and Fout tells why in Dutch.
+// Writes the bytes to pad atomically: on any failure, a full disk, a read-only folder or a
+// file-size limit, the old file stays as it was and Fout tells why in Dutch.
 void Bewaar(const std::string& pad, const std::string& bytes);
 
 } // namespace prijslab

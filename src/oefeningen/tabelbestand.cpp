@@ -78,7 +78,28 @@ std::vector<std::string> AlleVelden(std::string_view tekst) {
     return SplitsRegel(tekst, std::numeric_limits<std::size_t>::max());
 }
 
+std::string VeldFout(std::string_view waarde) {
+    for (const char c : waarde) {
+        if (c == '|')
+            return "Een vakje mag geen \"|\" bevatten: dat teken scheidt in de tabel de vakjes "
+                   "van een regel.";
+        if (c == '\t') return "Een vakje mag geen tab bevatten.";
+        if (c == '\r' || c == '\n')
+            return "Een vakje mag geen regeleinde bevatten: elke regel van de tabel is een "
+                   "oefening.";
+    }
+    return {};
+}
+
+std::string_view ZonderRanden(std::string_view waarde) {
+    constexpr std::string_view rand = "\t\r\n";
+    const std::size_t begin = waarde.find_first_not_of(rand);
+    if (begin == std::string_view::npos) return {};
+    return waarde.substr(begin, waarde.find_last_not_of(rand) - begin + 1);
+}
+
 std::string MetVeld(std::string_view tekst, std::size_t veld, std::string_view waarde) {
+    if (std::string fout = VeldFout(waarde); !fout.empty()) throw Fout(fout);
     std::vector<std::string> velden = AlleVelden(tekst);
     if (velden.size() <= veld) velden.resize(veld + 1);
     velden[veld] = waarde;

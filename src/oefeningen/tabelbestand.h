@@ -49,8 +49,17 @@ class Tabelbestand {
 // All fields of a line split at every "|" (an empty line is one empty field).
 std::vector<std::string> AlleVelden(std::string_view tekst);
 
+// Why a field cannot hold this text, in Dutch, or empty when it can: a "|" would start a new
+// field, and a tab, CR or LF would end the line or be lost.
+std::string VeldFout(std::string_view waarde);
+
+// The text without the line ends and tabs at its edges that a copy from a spreadsheet or
+// a document brings along.
+std::string_view ZonderRanden(std::string_view waarde);
+
 // The line with field `veld` (0-based) replaced; a line with fewer fields gets empty ones up to
-// it. Everything else, fields after the seventh included, stays as it was.
+// it. Everything else, fields after the seventh included, stays as it was. Throws Fout with
+// VeldFout's reason when the value cannot be a field.
 std::string MetVeld(std::string_view tekst, std::size_t veld, std::string_view waarde);
 
 // A number as the table needs it: a decimal comma as typed in the Dutch way becomes a point.

@@ -5,12 +5,13 @@
 #include "drill/antwoorden.h"
 #include "drill/oefening.h"
 #include "drill/weergave.h"
+#include "forms/runtime.h"
 
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
-#include <QImageReader>
 #include <QStyle>
+#include <QTextDocument>
 #include <QUndoCommand>
 
 namespace prijslab {
@@ -29,6 +30,12 @@ const char* const Koppen[AantalKolommen] = {"Afbeelding",      "Artikel",
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// A tooltip that Qt would take for rich text (a field such as <img src=...>) is shown as the
+// text it is.
+QString AlsTekst(const QString& tekst) {
+    return Qt::convertFromPlainText(tekst, Qt::WhiteSpaceNormal);
 }
 
 class Wijziging : public QUndoCommand {
@@ -70,7 +77,7 @@ void Tabelmodel::ZetNiveau(std::int16_t niveau) {
 }
 
 void Tabelmodel::Controleer(int rij) {
-    if (rij < 0 || rij >= kAantalRegels) return;
+    if (rij < 0 || std::size_t(rij) >= bevindingen_.size()) return;
     bevindingen_[std::size_t(rij)] =
         ControleerRegel(rij + 1, tabel_.Tekst(std::size_t(rij)), mappen_);
 }
@@ -82,7 +89,9 @@ std::string Tabelmodel::Veld(int rij, int veld) const {
 
 bool Tabelmodel::ZetVeld(int rij, int veld, const std::string& waarde) {
     // Lines after 40 and fields after the seventh stay exactly as they were.
-    if (rij < 0 || rij >= kAantalRegels || veld < 0 || veld >= int(kAantalVelden)) return false;
+    if (bevindingen_.empty() || rij < 0 || rij >= kAantalRegels || veld < 0 ||
+        veld >= int(kAantalVelden))
+        return false;
     const std::string nieuw = IsGetalveld(veld) ? GetalVoorTabel(waarde) : waarde;
     if (nieuw == Veld(rij, veld)) return true; // nothing changes, not even a missing line
     Tabelbestand proef = tabel_;
@@ -121,7 +130,8 @@ void Tabelmodel::ZetRegels(const std::vector<Tabelregel>& regels) {
 
 const std::vector<Bevinding>& Tabelmodel::Bevindingen(int rij) const {
     static const std::vector<Bevinding> geen;
-    return rij >= 0 && rij < kAantalRegels ? bevindingen_[std::size_t(rij)] : geen;
+    return rij >= 0 && std::size_t(rij) < bevindingen_.size() ? bevindingen_[std::size_t(rij)]
+                                                              : geen;
 }
 
 std::vector<Bevinding> Tabelmodel::Problemen() const {
@@ -139,25 +149,24 @@ std::string Tabelmodel::AfbeeldingPad(int rij) const {
 }
 
 QPixmap Tabelmodel::Duimnagel(int rij) const {
-    const QString pad = Q(AfbeeldingPad(rij));
-    if (pad.isEmpty()) return {};
-    if (auto it = duimnagels_.constFind(pad); it != duimnagels_.constEnd()) return *it;
+    const std::string pad = AfbeeldingPad(rij);
+    if (pad.empty()) return {};
+    const QString sleutel = Q(pad);
+    if (auto it = duimnagels_.constFind(sleutel); it != duimnagels_.constEnd()) return *it;
     QPixmap klein;
-    QImageReader lezer(pad);
-    lezer.setAutoTransform(true);
-    const QSize maat = lezer.size();
-    // A picture the program would refuse gets no thumbnail; its finding says why.
-    if (maat.isValid() && maat.width() <= 5000 && maat.height() <= 5000 && maat.height() > 0) {
-        lezer.setScaledSize(maat.scaled(kDuimnagel * 2, kDuimnagel, Qt::KeepAspectRatio));
-        const QImage beeld = lezer.read();
-        if (!beeld.isNull()) klein = QPixmap::fromImage(beeld);
+    // Through the program's own check and opener: a pipe or a device is never opened, and a
+    // picture the program would refuse gets no thumbnail (its finding says why).
+    try {
+        klein = QPixmap::fromImage(forms::loadThumbnail(pad, QSize(kDuimnagel * 2, kDuimnagel)));
+    } catch (const std::exception&) {
     }
-    duimnagels_.insert(pad, klein);
+    duimnagels_.insert(sleutel, klein);
     return klein;
 }
 
 int Tabelmodel::rowCount(const QModelIndex& ouder) const {
-    if (ouder.isValid()) return 0;
+    // No rows before a table is open.
+    if (ouder.isValid() || bevindingen_.empty()) return 0;
     return std::max(int(kAantalRegels), int(tabel_.AantalRegels()));
 }
 
@@ -188,7 +197,7 @@ QVariant Tabelmodel::data(const QModelIndex& index, int rol) const {
             QStringList teksten;
             for (const Bevinding* b : opVeld(kolom))
                 teksten << Q(b->tekst);
-            if (!teksten.isEmpty()) return teksten.join('\n');
+            if (!teksten.isEmpty()) return AlsTekst(teksten.join('\n'));
             break;
         }
         case Qt::BackgroundRole: {
@@ -225,7 +234,7 @@ QVariant Tabelmodel::data(const QModelIndex& index, int rol) const {
         QStringList teksten;
         for (const Bevinding& b : bevindingen)
             teksten << (b.ernst == Ernst::Probleem ? "Probleem: " : "Waarschuwing: ") + Q(b.tekst);
-        return teksten.join(rol == Qt::DisplayRole ? QStringLiteral(" ") : QStringLiteral("\n"));
+        return rol == Qt::DisplayRole ? teksten.join(' ') : AlsTekst(teksten.join('\n'));
     }
     if (kolom == KolomMeldingen && rol == Qt::DecorationRole && !bevindingen.empty()) {
         const bool probleem =
@@ -239,7 +248,9 @@ QVariant Tabelmodel::data(const QModelIndex& index, int rol) const {
 
 bool Tabelmodel::setData(const QModelIndex& index, const QVariant& waarde, int rol) {
     if (!index.isValid() || rol != Qt::EditRole || index.column() > KolomExtraKorting) return false;
-    return ZetVeld(index.row(), index.column(), waarde.toString().toStdString());
+    // A cell copied from a spreadsheet or a document brings its line end along.
+    return ZetVeld(index.row(), index.column(),
+                   std::string(ZonderRanden(waarde.toString().toStdString())));
 }
 
 Qt::ItemFlags Tabelmodel::flags(const QModelIndex& index) const {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "bestand/afbeelding.h"
+#include "bestand/sets.h"
 #include "bestand/tekstbestand.h"
 #include "drill/antwoorden.h"
 #include "drill/getallen.h"
@@ -71,8 +72,13 @@ class Regelcontrole {
 
     void Afbeelding(const std::string& veld, const std::vector<std::string>& mappen) {
         if (veld.empty()) return;
-        const std::string pad = VindAfbeelding(veld, mappen);
         const std::string wie = "De afbeelding " + Aanhalen(veld);
+        if (!BinnenSet(AfbeeldingPad(veld, {}))) {
+            Meld(0, wie + " ligt buiten de set. Een afbeelding staat in de map van de set en "
+                          "heet zoals Beeld\\fiets.gif: zonder \"..\" en niet vanaf \"/\".");
+            return;
+        }
+        const std::string pad = VindAfbeelding(veld, mappen);
         try {
             ControleerAfbeelding(pad);
         } catch (const Fout& fout) {

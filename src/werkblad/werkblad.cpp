@@ -10,6 +10,7 @@
 #include <random>
 #include <stdexcept>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QDate>
@@ -24,8 +25,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
-#include <QSaveFile>
 
+#include "bestand/atomair.h"
 #include "bestand/bestand.h"
 #include "bestand/fout.h"
 #include "drill/antwoorden.h"
@@ -112,18 +113,31 @@ QImage LaadBeeld(const std::string& pad, long regel, const std::string& datapad)
     return vlak;
 }
 
-// Why the sheet cannot be written at pdfPad, in Dutch. The error number of a failed open is a
-// guess at best after Qt's temporary file, so what can be seen is told first.
-std::string WaaromNietGeschreven(const std::string& pdfPad, int reden) {
+// Why pdfPad may not take a worksheet, or empty: a file of the set itself (its table, help text,
+// pictures or tunes) is never replaced by a sheet.
+std::string EigenBestandVanSet(const std::string& pdfPad, const std::string& datapad,
+                               const std::vector<std::string>& afbeeldingMappen) {
     namespace fs = std::filesystem;
+    const Bestandsstand doel = LeesBestandsstand(pdfPad);
     std::error_code f;
-    const fs::path pad(pdfPad);
-    if (fs::is_directory(pad, f)) return "Er staat al een map met die naam.";
-    const fs::path map = pad.has_parent_path() ? pad.parent_path() : fs::path(".");
-    if (!fs::exists(map, f)) return "De map " + map.string() + " bestaat niet.";
-    if (!fs::is_directory(map, f)) return map.string() + " is geen map.";
-    if (reden != 0 && reden != ENOENT) return Schrijfreden(reden);
-    return "De map " + map.string() + " neemt geen nieuw bestand aan.";
+    const fs::path pad = fs::weakly_canonical(pdfPad, f);
+    const fs::path set = fs::path(datapad).parent_path().parent_path();
+    std::vector<fs::path> mappen;
+    for (const std::string& map : afbeeldingMappen)
+        mappen.push_back(map);
+    if (std::find(mappen.begin(), mappen.end(), set) == mappen.end()) mappen.push_back(set);
+    for (const fs::path& map : mappen)
+        for (const char* deel : {"Data", "Beeld", "Geluid"}) {
+            const fs::path binnen = fs::weakly_canonical(map / deel, f);
+            if (f || pad.empty()) continue;
+            if (std::mismatch(binnen.begin(), binnen.end(), pad.begin(), pad.end()).first ==
+                binnen.end())
+                return "Dit is een bestand van de set zelf.";
+        }
+    const Bestandsstand tabel = LeesBestandsstand(datapad);
+    if (doel.bestaat && doel.apparaat == tabel.apparaat && doel.inode == tabel.inode)
+        return "Dit is de tabel van de set zelf.";
+    return {};
 }
 
 std::int16_t TrekStart() {
@@ -429,6 +443,13 @@ void MaakWerkblad(const Tabeluitslag& uitslag, const std::string& datapad,
         throw Fout("Het aantal oefeningen moet 10, 20 of 30 zijn.", "");
     if (keuze.start && (*keuze.start < 1 || *keuze.start > kAantalRegels))
         throw Fout("De startregel moet tussen 1 en 40 liggen.", "");
+    // A sheet replaces only a file of its own: no link, pipe or device, nothing of the set.
+    std::string waarom = GeenDoelbestand(pdfPad);
+    if (waarom.empty()) waarom = EigenBestandVanSet(pdfPad, datapad, afbeeldingMappen);
+    if (!waarom.empty())
+        throw Fout("Het werkblad kan niet geschreven worden. " + waarom +
+                       " Kies een andere naam voor het werkblad.",
+                   pdfPad);
 
     // The program's own rules: what would stop a series stops the sheet, before any file.
     WeigerBijProbleem(uitslag, datapad);
@@ -455,17 +476,13 @@ void MaakWerkblad(const Tabeluitslag& uitslag, const std::string& datapad,
         bladen.push_back(std::move(blad));
     }
 
-    // Written beside the old file and put in its place only when whole.
-    QSaveFile bestand(Q(pdfPad));
-    errno = 0;
-    if (!bestand.open(QIODevice::WriteOnly)) {
-        const int reden = errno;
-        throw Fout("Het werkblad kan niet geschreven worden. " +
-                       WaaromNietGeschreven(pdfPad, reden),
-                   pdfPad);
-    }
+    // Made whole in memory, then written through the one atomic write: a full disk leaves the
+    // old sheet as it was.
+    QByteArray pdf;
     {
-        QPdfWriter schrijver(&bestand);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter schrijver(&buffer);
         schrijver.setResolution(kDpi);
         schrijver.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                             QMarginsF(kRand, kRand, kRand, kRand),
@@ -477,12 +494,10 @@ void MaakWerkblad(const Tabeluitslag& uitslag, const std::string& datapad,
         if (!tekenaar.Begonnen()) throw Fout("Het werkblad kan niet gemaakt worden.", pdfPad);
         tekenaar.Teken(bladen);
     }
-    errno = 0;
-    if (!bestand.commit()) {
-        const int reden = errno;
-        throw Fout("Het werkblad kan niet geschreven worden. " +
-                       WaaromNietGeschreven(pdfPad, reden),
-                   pdfPad);
+    try {
+        SchrijfAtomair(pdfPad, std::string_view(pdf.constData(), std::size_t(pdf.size())));
+    } catch (const Fout& f) {
+        throw Fout("Het werkblad kan niet geschreven worden. " + f.wat(), pdfPad);
     }
 }
 

@@ -91,8 +91,10 @@ TEST(ZoekInSet, EenBestandUitDeSetOfAndersUitDeGeleverdeSet) {
     EXPECT_EQ(ZoekInSet("Beeld/fiets.png", mappen), geleverd.Pad() + "/Beeld/fiets.png");
     // Missing everywhere: the message names the teacher's own set.
     EXPECT_EQ(ZoekInSet("Beeld/weg.png", mappen), set.Pad() + "/Beeld/weg.png");
-    EXPECT_EQ(ZoekInSet("/ergens/a.png", mappen), "/ergens/a.png");
-    EXPECT_EQ(ZoekInSet("", mappen), "");
+    // A name that leaves the set is never looked for.
+    for (const char* buiten : {"/ergens/a.png", "../geleverd/Beeld/fiets.png",
+                               "Beeld/../../geleverd/Beeld/fiets.png", ""})
+        EXPECT_EQ(ZoekInSet(buiten, mappen), "") << buiten;
     // The shipped set in use: looked for once.
     EXPECT_EQ(AfbeeldingMappen(geleverd.Pad() + "/", geleverd.Pad()).size(), 1u);
 }

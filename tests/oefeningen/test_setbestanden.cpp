@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "lees.h"
 #include "tijdelijk.h"
+#include "volleschijf.h"
 
 using namespace prijslab;
 namespace fs = std::filesystem;
@@ -148,18 +150,46 @@ TEST(KopieerSet, TabelEnDeAfbeeldingenDieDeRegelsNoemen) {
     bron.Schrijf("Data/prijslab.txt",
                  "Beeld\\eigen.png|A|1|1|1|1|1\r\nBeeld/fiets.png|B|1|1|1|1|1\r\n"
                  "../buiten.png|C|1|1|1|1|1\r\n|D|1|1|1|1|1\r\n");
-    bron.Schrijf("Beeld/eigen.png", "eigen");
-    bron.Schrijf("Beeld/ongebruikt.png", "x");
-    geleverd.Schrijf("Beeld/fiets.png", "fiets");
+    const std::string eigen = Lees(PRIJSLAB_DATA_DIR "/Beeld/art_pet.png"),
+                      fiets = Lees(PRIJSLAB_DATA_DIR "/Beeld/art_fiets.png");
+    bron.Schrijf("Beeld/eigen.png", eigen);
+    bron.Schrijf("Beeld/ongebruikt.png", eigen);
+    geleverd.Schrijf("Beeld/fiets.png", fiets);
     const std::string nieuw = doel.Pad() + "/nieuw";
     KopieerSet(bron.Pad(), nieuw, {bron.Pad(), geleverd.Pad()});
     EXPECT_EQ(Lees(nieuw + "/Data/prijslab.txt"), Lees(bron.Pad() + "/Data/prijslab.txt"));
-    EXPECT_EQ(Lees(nieuw + "/Beeld/eigen.png"), "eigen");
-    EXPECT_EQ(Lees(nieuw + "/Beeld/fiets.png"), "fiets");
+    EXPECT_EQ(Lees(nieuw + "/Beeld/eigen.png"), eigen);
+    EXPECT_EQ(Lees(nieuw + "/Beeld/fiets.png"), fiets);
     EXPECT_FALSE(fs::exists(nieuw + "/Beeld/ongebruikt.png"));
     EXPECT_FALSE(fs::exists(doel.Pad() + "/buiten.png"));
     // A teacher's set is never overwritten.
     EXPECT_THROW(KopieerSet(bron.Pad(), nieuw, {bron.Pad()}), Fout);
+}
+
+// A set may come from anyone: what a link points at, and what is no picture the program would
+// show, stays out of the copy; a link in the new set is never written through.
+TEST(KopieerSet, VolgtGeenKoppelingEnNeemtAlleenAfbeeldingen) {
+    TijdelijkeMap bron("bron"), prive("prive"), doel("doel");
+    const std::string foto =
+        prive.Schrijf("foto.png", Lees(PRIJSLAB_DATA_DIR "/Beeld/art_pet.png"));
+    bron.Schrijf("Data/prijslab.txt", "Beeld/a.png|A|1|1|1|1|1\nBeeld/b.png|B|1|1|1|1|1\n"
+                                      "Beeld/c.png|C|1|1|1|1|1\nBeeld/d.png|D|1|1|1|1|1\n");
+    fs::create_directories(bron.Pad() + "/Beeld");
+    fs::create_symlink(foto, bron.Pad() + "/Beeld/a.png");
+    fs::create_symlink(foto, bron.Pad() + "/Beeld/b.png");
+    bron.Schrijf("Beeld/c.png", "geen afbeelding");
+    ASSERT_EQ(::mkfifo((bron.Pad() + "/Beeld/d.png").c_str(), 0600), 0);
+    KopieerSet(bron.Pad(), doel.Pad() + "/nieuw", {bron.Pad()});
+    EXPECT_TRUE(fs::exists(doel.Pad() + "/nieuw/Data/prijslab.txt"));
+    EXPECT_FALSE(fs::exists(doel.Pad() + "/nieuw/Beeld"));
+
+    // Beeld of the new set a link to elsewhere: refused, nothing written there.
+    const std::string goed =
+        bron.Schrijf("Beeld/c.png", Lees(PRIJSLAB_DATA_DIR "/Beeld/art_pet.png"));
+    fs::create_directories(doel.Pad() + "/val");
+    fs::create_directory_symlink(prive.Pad(), doel.Pad() + "/val/Beeld");
+    EXPECT_THROW(KopieerSet(bron.Pad(), doel.Pad() + "/val", {bron.Pad()}), Fout);
+    EXPECT_EQ(std::distance(fs::directory_iterator(prive.Pad()), fs::directory_iterator()), 1);
 }
 
 // A write that fails half-way (here at a file-size limit) leaves the old file and tells why in
@@ -201,9 +231,61 @@ TEST(Bewaar, EenMapDieNietBestaat) {
         Bewaar(map.Pad() + "/weg/Data/prijslab.txt", "x");
         FAIL();
     } catch (const Fout& f) {
-        EXPECT_EQ(f.wat(), "Het bestand kan niet bewaard worden. De map bestaat niet. Het bestand "
-                           "is niet veranderd.");
+        EXPECT_EQ(f.wat(), "Het bestand kan niet bewaard worden. De map " + map.Pad() +
+                               "/weg/Data bestaat niet. Het bestand is niet veranderd.");
     }
+}
+
+// A 2 KB table on a full disk: the save is refused and the table stays whole.
+TEST(Bewaar, VolleSchijfLaatDeTabelHeel) {
+    TijdelijkeMap map;
+    VolleSchijf schijf(map.Pad() + "/schijf");
+    if (!schijf.Beschikbaar()) GTEST_SKIP() << "geen eigen schijf te maken (geen root)";
+    const std::string tabel = Regels(60, "\r\n").substr(0, 2048);
+    ASSERT_EQ(tabel.size(), 2048u);
+    fs::create_directories(schijf.Pad() + "/Data");
+    const std::string pad = schijf.Pad() + "/Data/prijslab.txt";
+    Bewaar(pad, tabel);
+    schijf.Vul();
+    try {
+        Bewaar(pad, Regels(40, "\r\n", "Fietsbel"));
+        ADD_FAILURE() << "bewaard op een volle schijf";
+    } catch (const Fout& f) {
+        EXPECT_EQ(f.wat(), "Het bestand kan niet bewaard worden. De schijf is vol. Het bestand is "
+                           "niet veranderd.");
+    }
+    EXPECT_EQ(Lees(pad), tabel);
+}
+
+// A picture is taken in only as the file itself, and never written through a link in Beeld/.
+TEST(NeemAfbeeldingOp, VolgtGeenKoppeling) {
+    TijdelijkeMap set("set"), elders("elders");
+    const std::string fiets = Lees(PRIJSLAB_DATA_DIR "/Beeld/art_fiets.png");
+    const std::string echt = elders.Schrijf("fiets.png", fiets);
+    fs::create_symlink(echt, elders.Pad() + "/link.png");
+    EXPECT_THROW(NeemAfbeeldingOp(elders.Pad() + "/link.png", set.Pad()), Fout);
+    // A link in Beeld/ that points nowhere: another name, and nothing outside the set.
+    fs::create_directories(set.Pad() + "/Beeld");
+    fs::create_symlink(elders.Pad() + "/buiten.png", set.Pad() + "/Beeld/fiets.png");
+    EXPECT_EQ(NeemAfbeeldingOp(echt, set.Pad()), "Beeld/fiets-2.png");
+    EXPECT_FALSE(fs::exists(elders.Pad() + "/buiten.png"));
+    EXPECT_TRUE(fs::is_symlink(set.Pad() + "/Beeld/fiets.png"));
+    // Beeld/ itself a link: refused.
+    TijdelijkeMap set2("set2");
+    fs::create_directory_symlink(elders.Pad(), set2.Pad() + "/Beeld");
+    EXPECT_THROW(NeemAfbeeldingOp(echt, set2.Pad()), Fout);
+    EXPECT_EQ(std::distance(fs::directory_iterator(elders.Pad()), fs::directory_iterator()), 2);
+}
+
+// No field is ever written holding what would split or end its line.
+TEST(MetVeld, WeigertWatEenRegelZouSplitsen) {
+    for (const char* slecht : {"Jas | blauw", "a\tb", "Fiets\r\n", "regel\nregel"}) {
+        EXPECT_NE(VeldFout(slecht), "") << slecht;
+        EXPECT_THROW(MetVeld("a|b|c|d|e|f|g", 1, slecht), Fout) << slecht;
+    }
+    EXPECT_EQ(ZonderRanden("\tFiets\r\n"), "Fiets");
+    EXPECT_EQ(ZonderRanden(" Jas  blauw "), " Jas  blauw ");
+    EXPECT_EQ(ZonderRanden("\r\n"), "");
 }
 
 } // namespace

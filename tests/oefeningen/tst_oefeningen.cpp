@@ -14,6 +14,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <sys/stat.h>
 
 using namespace prijslab;
 namespace fs = std::filesystem;
@@ -356,6 +358,133 @@ class TestOefeningen : public Hoofdvenstertest {
         scherm->MaakWerkblad();
         QVERIFY(vragen->berichten.empty());
         QVERIFY(Lees(pdf).starts_with("%PDF"));
+    }
+
+    // A folder without a table that can be read: a Dutch message, no rows, and a window that
+    // still works and closes.
+    void zonderTabelEenBruikbaarVenster_data() {
+        QTest::addColumn<QString>("soort");
+        QTest::newRow("map bestaat niet") << "weg";
+        QTest::newRow("lege map") << "leeg";
+        QTest::newRow("tabel van meer dan 16 MB") << "groot";
+    }
+    void zonderTabelEenBruikbaarVenster() {
+        QFETCH(QString, soort);
+        const std::string map = tmp->path().toStdString() + "/" + soort.toStdString();
+        if (soort == "leeg") fs::create_directories(map);
+        if (soort == "groot")
+            Schrijf(map + "/Data/prijslab.txt", std::string(17 * 1024 * 1024, 'x'));
+        auto v = std::make_unique<NepVragen>();
+        vragen = v.get();
+        scherm = std::make_unique<FrmOefeningen>(geleverd, QStringLiteral("/bin/prijslab"),
+                                                 std::move(v));
+        scherm->show();
+        QVERIFY(!scherm->OpenSet(map));
+        QCOMPARE(vragen->berichten.size(), std::size_t(1));
+        QVERIFY(vragen->berichten[0].tekst.startsWith(
+            QStringLiteral("In deze map staat geen tabel die gelezen kan worden.")));
+        QCOMPARE(model().rowCount(), 0);
+        QVERIFY(!zet(0, KolomArtikel, QStringLiteral("Fiets")));
+        QTest::keyClick(&scherm->Tabel(), Qt::Key_Down);
+        QTest::keyClicks(&scherm->Tabel(), QStringLiteral("abc"));
+        scherm->KiesAfbeelding();
+        scherm->Proberen();
+        QVERIFY(!scherm->Opslaan());
+        QVERIFY(scherm->close());
+    }
+
+    // No field takes what would split its line; what a copy brings at its edges is dropped.
+    void tekenDatEenRegelSplitst() {
+        openMet(Tabel1252());
+        QVERIFY(!zet(0, KolomArtikel, QStringLiteral("Jas | blauw")));
+        QVERIFY(!zet(0, KolomArtikel, QStringLiteral("Jas\nblauw")));
+        QVERIFY(!zet(0, KolomPrijsMakkelijk, QStringLiteral("12\t50")));
+        QCOMPARE(vragen->berichten.size(), std::size_t(3));
+        QVERIFY(vragen->berichten[0].tekst.contains(QStringLiteral("\"|\"")));
+        QCOMPARE(model().Tabel().Bytes(), Tabel1252());
+        QVERIFY(zet(0, KolomArtikel, QStringLiteral("Jas blauw\r\n")));
+        QVERIFY(zet(1, KolomPrijsMakkelijk, QStringLiteral("\t12,50\n")));
+        QCOMPARE(model().Veld(0, KolomArtikel), std::string("Jas blauw"));
+        QCOMPARE(model().Veld(1, KolomPrijsMakkelijk), std::string("12.50"));
+        QCOMPARE(Tabelbestand::Lees(model().Tabel().Bytes()).AantalRegels(), std::size_t(45));
+    }
+
+    // Fields come from anyone's set: a tooltip shows them as the text they are, and a picture
+    // name outside the set is refused and never opened.
+    void tekstEnAfbeeldingenUitDeSet() {
+        openMet(Tabel1252());
+        const QString val = QStringLiteral("<img src=\"/dev/zero\">");
+        QVERIFY(zet(3, KolomAfbeelding, val));
+        const QString tip =
+            model().data(model().index(3, KolomAfbeelding), Qt::ToolTipRole).toString();
+        QTextDocument weergave;
+        weergave.setHtml(tip); // as the tooltip lays it out
+        QVERIFY2(weergave.toPlainText().contains(val), qPrintable(tip));
+        QVERIFY(model().data(model().index(3, KolomMeldingen)).toString().contains(val));
+        for (const QString& buiten :
+             {QString::fromStdString(geleverd + "/Beeld/fiets.png"),
+              QStringLiteral("../geleverd/Beeld/fiets.png"),
+              QStringLiteral("Beeld\\..\\..\\geleverd\\Beeld\\fiets.png")}) {
+            QVERIFY(zet(4, KolomAfbeelding, buiten));
+            QVERIFY2(model()
+                         .data(model().index(4, KolomMeldingen))
+                         .toString()
+                         .contains(QStringLiteral("ligt buiten de set")),
+                     qPrintable(buiten));
+            QCOMPARE(model().AfbeeldingPad(4), std::string());
+            QVERIFY(
+                model().data(model().index(4, 0), Qt::DecorationRole).value<QPixmap>().isNull());
+        }
+    }
+
+    // A pipe named as a picture is never opened: no thumbnail, no preview, no wait.
+    void eenPijpAlsAfbeeldingBlokkeertNiet() {
+        fs::create_directories(set + "/Beeld");
+        QCOMPARE(::mkfifo((set + "/Beeld/pijp.png").c_str(), 0600), 0);
+        openMet("Beeld/pijp.png|Fiets|80|79|25|2|10\n");
+        scherm->show();
+        QVERIFY(model().data(model().index(0, 0), Qt::DecorationRole).value<QPixmap>().isNull());
+        scherm->Tabel().setCurrentIndex(model().index(0, KolomArtikel));
+        QVERIFY(model().data(model().index(0, KolomMeldingen)).toString().contains("pijp"));
+    }
+
+    // Another program changed the table: the window notices, when it becomes active and before
+    // it saves, and asks.
+    void veranderdDoorEenAnderProgramma() {
+        openMet(Tabel1252());
+        const std::string pad = set + "/Data/prijslab.txt";
+        const std::string ander = "|Ander programma|1|1|1|1|1\r\n";
+        // Written again with the same bytes: nothing to ask.
+        Schrijf(pad, Tabel1252());
+        scherm->KijkOfVeranderd();
+        QVERIFY(vragen->vragen.empty());
+
+        Schrijf(pad, ander);
+        vragen->antwoorden = {Dialogen::Annuleren};
+        scherm->KijkOfVeranderd();
+        QCOMPARE(vragen->vragen.size(), std::size_t(1));
+        QCOMPARE(vragen->vragen[0].titel, QStringLiteral("Tabel veranderd"));
+        scherm->KijkOfVeranderd(); // asked once for each change
+        QCOMPARE(vragen->vragen.size(), std::size_t(1));
+
+        // Saving asks again; cancelled, the other program's table stays.
+        QVERIFY(zet(0, KolomArtikel, QStringLiteral("Step")));
+        vragen->antwoorden = {Dialogen::Annuleren};
+        QVERIFY(!scherm->Opslaan());
+        QCOMPARE(Lees(pad), ander);
+        // Loaded again: the window shows the other table, its own change given up.
+        vragen->antwoorden = {Dialogen::Ja};
+        QVERIFY(!scherm->Opslaan());
+        QCOMPARE(model().Tabel().Bytes(), ander);
+        QVERIFY(!scherm->isWindowModified());
+
+        // Overwritten: the window's table.
+        Schrijf(pad, Tabel1252());
+        QVERIFY(zet(0, KolomArtikel, QStringLiteral("Step")));
+        vragen->antwoorden = {Dialogen::Nee, Dialogen::Ja};
+        QVERIFY(scherm->Opslaan());
+        QCOMPARE(Lees(pad), model().Tabel().Bytes());
+        QVERIFY(Lees(pad).find("|Step|") != std::string::npos);
     }
 
     // The preview lays the sentence out with the main window's own code: the same texts at the

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lees.h"
 #include "tijdelijk.h"
 
 namespace fs = std::filesystem;
@@ -352,6 +353,17 @@ TEST(Tabel, Werkblad) {
     EXPECT_EQ(onschrijfbaar.fout,
               std::vector<std::string>{weg + ": Het werkblad kan niet geschreven worden. De map " +
                                        map.Pad() + "/weg bestaat niet."});
+
+    // The set's own table is never replaced by a sheet.
+    fs::copy(kFixtures + "/goed", map.Pad() + "/set", fs::copy_options::recursive);
+    const std::string eigen = map.Pad() + "/set/Data/prijslab.txt";
+    const Uitvoer opDeTabel = Voer("--werkblad " + Aanhalen(eigen) + " " + Aanhalen(eigen));
+    EXPECT_EQ(opDeTabel.code, 2);
+    EXPECT_EQ(opDeTabel.fout,
+              std::vector<std::string>{eigen + ": Het werkblad kan niet geschreven worden. Dit is "
+                                               "een bestand van de set zelf. Kies een andere "
+                                               "naam voor het werkblad."});
+    EXPECT_EQ(Lees(eigen), Lees(kGoed));
 
     const std::string w = "--werkblad " + Aanhalen(geen) + " ";
     for (const std::string& verkeerd :

@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "lees.h"
 #include "tijdelijk.h"
 #include "verwachtfout.h"
+#include "volleschijf.h"
 #include "werkblad/werkblad.h"
 
 using namespace prijslab;
@@ -261,7 +263,7 @@ TEST(Werkblad, OnschrijfbaarPad) {
     const Geval gevallen[] = {
         {map.Pad() + "/weg/blad.pdf", "De map " + map.Pad() + "/weg bestaat niet."},
         {bestand + "/blad.pdf", bestand + " is geen map."},
-        {map.Pad(), "Er staat al een map met die naam."},
+        {map.Pad(), "Er staat al een map met die naam. Kies een andere naam voor het werkblad."},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.pdf);
@@ -271,6 +273,63 @@ TEST(Werkblad, OnschrijfbaarPad) {
             },
             "Het werkblad kan niet geschreven worden. " + g.reden, g.pdf));
     }
+}
+
+// A sheet replaces only a file of its own: never a file of the set, nor what a name links to,
+// nor a pipe or a device.
+TEST(Werkblad, VervangtAlleenEenEigenBestand) {
+    TijdelijkeMap set("set"), elders("elders");
+    fs::copy(kGoedeSet, set.Pad(), fs::copy_options::recursive);
+    const std::string tabel = set.Pad() + "/Data/prijslab.txt";
+    const std::string inhoud = Lees(tabel);
+    const std::string prive = elders.Schrijf("prive.pdf", "van een ander");
+    fs::create_symlink(prive, elders.Pad() + "/link.pdf");
+    fs::create_symlink(tabel, elders.Pad() + "/tabel.pdf");
+    fs::create_hard_link(tabel, elders.Pad() + "/hard.pdf");
+    ASSERT_EQ(::mkfifo((elders.Pad() + "/pijp.pdf").c_str(), 0600), 0);
+    const std::string link =
+        "Dit is een koppeling (symbolische link) naar een ander bestand; Prijslab schrijft daar "
+        "niet doorheen.";
+    const std::pair<std::string, std::string> gevallen[] = {
+        {tabel, "Dit is een bestand van de set zelf."},
+        {set.Pad() + "/Data/blad.pdf", "Dit is een bestand van de set zelf."},
+        {set.Pad() + "/Beeld/klein.png", "Dit is een bestand van de set zelf."},
+        {elders.Pad() + "/hard.pdf", "Dit is de tabel van de set zelf."},
+        {elders.Pad() + "/link.pdf", link},
+        {elders.Pad() + "/tabel.pdf", link},
+        {elders.Pad() + "/pijp.pdf", "Dit is een pijp (FIFO), geen gewoon bestand."},
+        {"/dev/null", "Dit is een apparaat, geen gewoon bestand."},
+    };
+    for (const auto& [pdf, reden] : gevallen)
+        EXPECT_TRUE(GeeftFout(
+            [&] {
+                MaakWerkblad(tabel, {set.Pad()}, {1, 10, 1, "set"}, pdf);
+            },
+            "Het werkblad kan niet geschreven worden. " + reden +
+                " Kies een andere naam voor het werkblad.",
+            pdf));
+    EXPECT_EQ(Lees(tabel), inhoud);
+    EXPECT_EQ(Lees(prive), "van een ander");
+    EXPECT_FALSE(fs::exists(set.Pad() + "/Data/blad.pdf"));
+}
+
+// On a nearly full disk the new sheet does not fit: the old one stays whole.
+TEST(Werkblad, VolleSchijfLaatHetVorigeBlad) {
+    TijdelijkeMap map;
+    VolleSchijf schijf(map.Pad() + "/schijf", 8 * 1024 * 1024);
+    if (!schijf.Beschikbaar()) GTEST_SKIP() << "geen eigen schijf te maken (geen root)";
+    const std::string pdf = schijf.Pad() + "/blad.pdf";
+    MaakWerkblad(kGoed, {kGoedeSet}, {1, 10, 1, "goed"}, pdf);
+    const std::string blad = Lees(pdf);
+    ASSERT_TRUE(blad.starts_with("%PDF-"));
+    ASSERT_GT(blad.size(), 16u * 1024);
+    schijf.Vul(16 * 1024);
+    EXPECT_TRUE(GeeftFout(
+        [&] {
+            MaakWerkblad(kGoed, {kGoedeSet}, {2, 30, 5, "goed"}, pdf);
+        },
+        "Het werkblad kan niet geschreven worden. De schijf is vol.", pdf));
+    EXPECT_EQ(Lees(pdf), blad);
 }
 
 int main(int argc, char** argv) {
