@@ -288,4 +288,36 @@ TEST(MetVeld, WeigertWatEenRegelZouSplitsen) {
     EXPECT_EQ(ZonderRanden("\r\n"), "");
 }
 
+// Copying a set or taking in a picture on a full disk, or from a pipe: a Dutch reason, no
+// picture cut off, no wait.
+TEST(KopieerSet, VolleSchijfOfPijp) {
+    TijdelijkeMap bron("bron"), map("map");
+    VolleSchijf schijf(map.Pad() + "/schijf", 1024 * 1024);
+    if (!schijf.Beschikbaar()) GTEST_SKIP() << "geen eigen schijf te maken (geen root)";
+    const std::string pet = Lees(PRIJSLAB_DATA_DIR "/Beeld/art_pet.png");
+    bron.Schrijf("Data/prijslab.txt", Regels(40, "\n"));
+    bron.Schrijf("Beeld/fiets.png", pet);
+    const std::string pijp = bron.Pad() + "/pijp.png";
+    ASSERT_EQ(::mkfifo(pijp.c_str(), 0600), 0);
+    schijf.Vul(pet.size() / 2);
+    const std::string vol = "De schijf is vol.";
+    try {
+        KopieerSet(bron.Pad(), schijf.Pad() + "/nieuw", {bron.Pad()});
+        ADD_FAILURE() << "gekopieerd op een volle schijf";
+    } catch (const Fout& f) {
+        EXPECT_NE(f.wat().find(vol), std::string::npos) << f.wat();
+    }
+    EXPECT_FALSE(fs::exists(schijf.Pad() + "/nieuw/Beeld/fiets.png"));
+    EXPECT_FALSE(fs::exists(schijf.Pad() + "/nieuw/Data/prijslab.txt"));
+    fs::create_directories(schijf.Pad() + "/set");
+    try {
+        NeemAfbeeldingOp(bron.Pad() + "/Beeld/fiets.png", schijf.Pad() + "/set");
+        ADD_FAILURE() << "opgenomen op een volle schijf";
+    } catch (const Fout& f) {
+        EXPECT_NE(f.wat().find(vol), std::string::npos) << f.wat();
+    }
+    EXPECT_TRUE(fs::is_empty(schijf.Pad() + "/set/Beeld"));
+    EXPECT_THROW(NeemAfbeeldingOp(pijp, schijf.Pad() + "/set"), Fout);
+}
+
 } // namespace
