@@ -56,7 +56,9 @@ void EenVakjeWijzigen(benchmark::State& state) {
                         tabel.rowHeight(rij));
     bool om = false;
     for (auto _ : state) {
-        venster.Model().ZetVeld(rij, 2, (om = !om) ? "12,50" : "800");
+        venster.Model().setData(venster.Model().index(rij, KolomPrijsMakkelijk),
+                                (om = !om) ? QStringLiteral("12,50") : QStringLiteral("800"),
+                                Qt::EditRole);
         tabel.viewport()->render(&doel, QPoint(), QRegion(rijVlak));
     }
 }
@@ -68,7 +70,7 @@ void Bewaren(benchmark::State& state) {
     FrmOefeningen venster(PRIJSLAB_DATA_DIR, QStringLiteral("prijslab"));
     venster.OpenSet(PRIJSLAB_DATA_DIR);
     for (auto _ : state)
-        Bewaar(pad, venster.Model().Tabel().Bytes());
+        Bewaar(pad, venster.Document().Tabel().Bytes());
 }
 BENCHMARK(Bewaren)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,8 @@
 // The help text read as the help window reads it, against the file's own lines split here: at
-// most 3000 lines, each line as UTF-8 when it is that and byte for byte as Windows-1252 when not,
-// or a fault naming the file and the line where reading stopped.
-#include "bestand/tekstbestand.h"
+// most 1 MB, 3000 lines and 10000 characters a line, each line as UTF-8 when it is that and byte
+// for byte as Windows-1252 when not, or a fault naming the file and the line where reading
+// stopped (none for a file too big).
+#include "bestand/fout.h"
 #include "help/helptekst.h"
 #include "orakel.h"
 
@@ -65,16 +66,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string_view> regels =
         Regels({reinterpret_cast<const char*>(data), size});
 
-    // Where reading must stop: the first line over the length limit, or line 3001.
+    // Where reading must stop: the first line over 10000 characters (one a byte when it is no
+    // UTF-8; a line over the reader's own bound is far over that), or line 3001.
     std::size_t stop = regels.size();
-    for (std::size_t i = 0; i < regels.size() && i < stop; ++i)
-        if (regels[i].size() > kMaxRegelLengte) stop = i;
+    for (std::size_t i = 0; i < regels.size() && i < stop; ++i) {
+        std::string_view ruw = regels[i];
+        if (ruw.starts_with("\xEF\xBB\xBF")) ruw.remove_prefix(3);
+        const std::optional<std::u32string> tekens = Utf8(ruw);
+        if ((tekens ? tekens->size() : ruw.size()) > MaxHelpregelTekens) stop = i;
+    }
     if (stop > std::size_t(MaxHelpregels)) stop = MaxHelpregels;
 
     std::vector<std::string> gelezen;
     try {
         gelezen = LeesHelptekst(pad);
     } catch (const Fout& fout) {
+        if (size > MaxHelptekstBytes) {
+            VERWACHT(fout.bestand() == pad && fout.regel() == 0 && !fout.wat().empty(),
+                     "fault \"%s\" at line %ld for a file of %zu bytes", fout.wat().c_str(),
+                     fout.regel(), size);
+            return 0;
+        }
         VERWACHT(stop < regels.size(), "fault \"%s\" for a text of %zu good lines",
                  fout.wat().c_str(), regels.size());
         VERWACHT(fout.bestand() == pad && fout.regel() == long(stop) + 1 && !fout.wat().empty(),
@@ -82,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  stop + 1);
         return 0;
     }
+    VERWACHT(size <= MaxHelptekstBytes, "a file of %zu bytes read", size);
     VERWACHT(stop == regels.size() && gelezen.size() == regels.size(), "%zu lines read of %zu",
              gelezen.size(), regels.size());
     for (std::size_t i = 0; i < regels.size(); ++i) {

@@ -13,8 +13,8 @@
 #include "iconen.h"
 #include "meldingplaats.h"
 #include "ontwerpbeelden.h"
+#include "regels/regels.h"
 #include "schermlezer.h"
-#include "tabel/regels.h"
 #include "zin.h"
 
 #include <cmath>
@@ -184,40 +184,27 @@ void FrmPrijslab::KiesStartregel() {
 
 void FrmPrijslab::LaadOefening() {
     oefening_ = LeesOefening(datapad_, reeks_.Regel);
-    const std::string pad = VindAfbeelding(oefening_.Afbeelding(), AfbeeldingMappen());
+    const std::string pad = VindAfbeelding(oefening_[Veld::Afbeelding], AfbeeldingMappen());
     try {
         image("imgVoorwerp").setPicture(pad.empty() ? forms::Picture() : forms::loadPicture(pad));
     } catch (const Fout& f) {
         throw Fout("Afbeelding: " + pad + "\n" + f.wat(), datapad_, reeks_.Regel);
     }
-    const char* vakken[] = {"txtVraag1", "txtVraag2", "txtVraag3",
-                            "txtVraag4", "txtVraag5", "txtVraag6"};
-    for (std::size_t i = 0; i < 6; ++i)
-        textBox(vakken[i]).setText(oefening_.velden[i + 1]);
-    // The pupil reads the numbers with a decimal comma; the answers are computed from the texts
-    // as the table holds them.
-    const std::string prijs = textBox(reeks_.Niveau == 1 ? "txtVraag2" : "txtVraag3").text();
-    std::array<std::string, 6> velden;
-    for (std::size_t i = 0; i < 6; ++i)
-        velden[i] = textBox(vakken[i]).text();
-    VulZin(*this, velden, reeks_.Niveau);
-    label("lblVraag6").setCaption(label("lblVraag2").caption());
-    label("lblVraag7").setCaption(MetKomma(textBox("txtVraag5").text()));
-
-    Antwoorden a;
     try {
-        a = BerekenAntwoorden(prijs, textBox("txtVraag4").text(), textBox("txtVraag5").text(),
-                              textBox("txtVraag6").text());
+        uitwerking_ = WerkUit(oefening_, reeks_.Niveau);
     } catch (const std::overflow_error& e) {
         throw prijslab::Fout(std::string(e.what()) + " Een getal van deze oefening past niet.",
                              datapad_, reeks_.Regel);
     }
-    const auto verwacht = InVolgorde(a);
-    for (std::size_t i = 0; i < verwacht.size(); ++i) {
-        textBox(kAntwoordvakken[i].naam).setText(*verwacht[i]);
+    // The pupil reads the numbers with a decimal comma; the answers are worked out from the
+    // texts as the table holds them.
+    VulZin(*this, oefening_, reeks_.Niveau);
+    label("lblVraag6").setCaption(uitwerking_.delen.prijs);
+    label("lblVraag7").setCaption(uitwerking_.delen.aantal);
+    const auto verwacht = InVolgorde(uitwerking_.antwoorden);
+    for (std::size_t i = 0; i < verwacht.size(); ++i)
         // Every right answer must fit in its box.
         txtOplossing_[i]->setMaxLength(MaxLengteVoor(*verwacht[i]));
-    }
     nagekeken_ = false;
     // The exercise is ready: the pupil can type the first answer straight away.
     txtOplossing_[0]->setFocus();
@@ -262,7 +249,7 @@ void FrmPrijslab::cmdControleer_Click() {
     std::array<std::string, 5> ingevuld;
     for (std::size_t i = 0; i < 5; ++i)
         ingevuld[i] = txtOplossing_[i]->text();
-    const Antwoorden verwacht = VerwachteAntwoorden();
+    const Antwoorden& verwacht = uitwerking_.antwoorden;
     const bool bonus = reeks_.Modus == 2;
     Beoordeel(reeks_, ingevuld, verwacht);
     label("lblScore").setCaption(std::to_string(reeks_.Score));
@@ -270,15 +257,6 @@ void FrmPrijslab::cmdControleer_Click() {
     ToonMelding(bonus);
     BepaalModus();
     ControleerEinde();
-}
-
-Antwoorden FrmPrijslab::VerwachteAntwoorden() const {
-    // The expected texts live in their hidden boxes until the next exercise is loaded.
-    Antwoorden a;
-    const auto teksten = InVolgorde(a);
-    for (std::size_t i = 0; i < teksten.size(); ++i)
-        *teksten[i] = textBox(kAntwoordvakken[i].naam).text();
-    return a;
 }
 
 std::vector<std::string> FrmPrijslab::AfbeeldingMappen() const {
@@ -295,7 +273,7 @@ void FrmPrijslab::ToonMelding(bool bonus) {
     geluidsmodule::SpeelGeluid(allesJuist ? geluidGoed_ : geluidFout_);
     const Vraagteksten v{label("lblVraag2").caption(), label("lblVraag3").caption(),
                          label("lblVraag4").caption(), label("lblVraag5").caption()};
-    const Antwoorden a = VerwachteAntwoorden();
+    const Antwoorden& a = uitwerking_.antwoorden;
     const Melding m = UitslagMelding(bonus, allesJuist, v, a);
     Meld(m);
 }

@@ -5,6 +5,7 @@
 #include "drill/antwoorden.h"
 #include "drill/oefening.h"
 #include "drill/reeks.h"
+#include "drill/uitwerking.h"
 #include "forms/form.h"
 #include "instellingen.h"
 #include "media/geluidsmodule.h"
@@ -47,7 +48,6 @@ class FrmPrijslab : public forms::Form {
     std::vector<QRect> dialogKeepClear() const override;
 
   private:
-    Antwoorden VerwachteAntwoorden() const;
     // Where the exercise pictures are looked for, in turn.
     std::vector<std::string> AfbeeldingMappen() const;
     void ToonMelding(bool bonus);
@@ -60,6 +60,7 @@ class FrmPrijslab : public forms::Form {
     ReeksStatus reeks_;
     std::string datapad_;
     Oefening oefening_;
+    Uitwerking uitwerking_; // what the exercise shows and expects
     Geluidsfragment geluidGoed_, geluidFout_;
     Instellingen instellingen_{*this, reeks_};
     Titelband titel_;

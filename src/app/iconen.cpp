@@ -17,8 +17,8 @@ namespace prijslab {
 
 void imgHelp_Click() {
     // Every click opens one more window on top of the others. A help text that cannot be read
-    // fails here, before any window shows.
-    (new FrmHelp(SchermFactor()))->showAsDesigned();
+    // opens none, with a message; the series goes on.
+    OpenHelp(SchermFactor());
 }
 
 void imgInfo_Click() {

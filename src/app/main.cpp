@@ -21,9 +21,10 @@
 #include <sstream>
 
 int main(int argc, char* argv[]) {
-    // Answered before Qt starts, so they need no display. Through string streams: <iostream>
-    // would set up the standard streams and their locale at every start (0.2 MB).
-    if (argc > 1) {
+    // Answered before Qt starts, so they need no display; the program goes to its set here too.
+    // Through string streams: <iostream> would set up the standard streams and their locale at
+    // every start (0.2 MB).
+    {
         std::ostringstream uit, fout;
         const auto klaar = prijslab::VerwerkOpdrachtregel(argc, argv, uit, fout);
         std::fputs(uit.str().c_str(), stdout);

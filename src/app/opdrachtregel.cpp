@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <ostream>
+#include <QCommandLineParser>
+#include <QStringList>
 #include <string_view>
 #include <unistd.h>
 
@@ -37,48 +39,72 @@ constexpr std::string_view Versie =
     "Dit is vrije software: je mag het veranderen en verder verspreiden.\n"
     "Er is GEEN GARANTIE, voor zover de wet dat toestaat.\n";
 
+// A lone "--" stays what it always was here, an unknown option (QCommandLineParser would end the
+// options there). The NUL it gets cannot come from a command line.
+QString LosseStreepjes() {
+    return QStringLiteral("--") + QChar();
+}
+
+// Every byte one character, so that a folder name comes back byte for byte, whatever its
+// encoding.
+QStringList Argumenten(int argc, const char* const* argv) {
+    QStringList argumenten;
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QString::fromLatin1(argv[i]);
+        argumenten.append(argument == u"--" ? LosseStreepjes() : argument);
+    }
+    return argumenten;
+}
+
+std::string Bytes(const QString& waarde) {
+    return (waarde == LosseStreepjes() ? QStringLiteral("--") : waarde).toLatin1().toStdString();
+}
+
 } // namespace
 
 std::optional<int> VerwerkOpdrachtregel(int argc, const char* const* argv, std::ostream& uit,
-                                        std::ostream& fout) {
-    if (argc <= 1) return std::nullopt;
-    const std::string_view eerste = argv[1];
-    if (argc == 2 && eerste == "--help") {
+                                        std::ostream& fout, const Omgeving& omgeving,
+                                        const std::string& programmaMap) {
+    QCommandLineParser lezer;
+    const QCommandLineOption hulp(QStringLiteral("help")), versie(QStringLiteral("version")),
+        kies(QStringLiteral("map"), QString(), QStringLiteral("MAP")),
+        welke(QStringLiteral("welke-map"));
+    lezer.addOptions({hulp, versie, kies, welke});
+    const QStringList argumenten = Argumenten(argc, argv);
+    const bool goed = lezer.parse(argumenten) && lezer.positionalArguments().isEmpty() &&
+                      lezer.values(kies).size() <= 1 &&
+                      lezer.optionNames().count(QStringLiteral("welke-map")) <= 1;
+    // --help and --version answer only alone.
+    const bool alleen = argumenten.size() == 2;
+    if (goed && alleen && lezer.isSet(hulp)) {
         uit << Gebruik;
         return 0;
     }
-    if (argc == 2 && eerste == "--version") {
+    if (goed && alleen && lezer.isSet(versie)) {
         uit << Versie;
         return 0;
     }
-    std::optional<std::string> map;
-    bool welke = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--map" && i + 1 < argc && !map)
-            map = argv[++i];
-        else if (arg.starts_with("--map=") && !map)
-            map = std::string(arg.substr(6));
-        else if (arg == "--welke-map" && !welke)
-            welke = true;
-        else {
-            fout << Gebruik;
-            return 2;
-        }
+    if (!goed || lezer.isSet(hulp) || lezer.isSet(versie)) {
+        fout << Gebruik;
+        return 2;
     }
-    if (map) {
-        if (map->empty() || !IsSet(*map)) {
-            fout << "prijslab: in de map " << *map
+    std::string set;
+    if (lezer.isSet(kies)) {
+        set = Bytes(lezer.value(kies));
+        if (set.empty() || !IsSet(set)) {
+            fout << "prijslab: in de map " << set
                  << " staat geen oefenset: Data/prijslab.txt ontbreekt.\n";
             return 1;
         }
-        if (::chdir(map->c_str()) != 0) {
-            fout << "prijslab: de map " << *map << " kan niet geopend worden. " << Foutreden(errno)
-                 << "\n";
-            return 1;
-        }
+    } else {
+        set = SetVoorProgramma(omgeving, programmaMap);
     }
-    if (welke) {
+    if (!set.empty() && ::chdir(set.c_str()) != 0) {
+        fout << "prijslab: de map " << set << " kan niet geopend worden. " << Foutreden(errno)
+             << "\n";
+        return 1;
+    }
+    if (lezer.isSet(welke)) {
         std::error_code fc;
         uit << std::filesystem::current_path(fc).string() << "\n";
         return 0;

@@ -1,7 +1,7 @@
 #include "zin.h"
 
 #include "drill/oefening.h"
-#include "drill/weergave.h"
+#include "drill/uitwerking.h"
 #include "frmprijslab_ontwerp.h"
 
 #include <algorithm>
@@ -10,14 +10,14 @@
 
 namespace prijslab {
 
-void VulZin(forms::Form& venster, const std::array<std::string, 6>& velden, std::int16_t niveau) {
-    // The pupil reads the numbers with a decimal comma.
-    venster.label("lblVraag1").setCaption(velden[0]);
-    venster.label("lblZin1").setCaption(ZinWerkwoord(velden[0]));
-    venster.label("lblVraag2").setCaption(MetKomma(velden[niveau == 1 ? 1 : 2]));
-    venster.label("lblVraag3").setCaption(MetKomma(velden[3]));
-    venster.label("lblVraag4").setCaption(MetKomma(velden[4]));
-    venster.label("lblVraag5").setCaption(MetKomma(velden[5]));
+void VulZin(forms::Form& venster, const Oefening& oefening, std::int16_t niveau) {
+    const Vraagdelen d = DelenVanDeVraag(oefening, niveau);
+    venster.label("lblVraag1").setCaption(d.artikel);
+    venster.label("lblZin1").setCaption(d.werkwoord);
+    venster.label("lblVraag2").setCaption(d.prijs);
+    venster.label("lblVraag3").setCaption(d.kortingsbon);
+    venster.label("lblVraag4").setCaption(d.aantal);
+    venster.label("lblVraag5").setCaption(d.extraKorting);
     SchikZin(venster);
 }
 

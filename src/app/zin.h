@@ -1,9 +1,9 @@
 #pragma once
 // The question sentence of an exercise, on the main window and on any window built from its
 // rows (the preview of the window for making sets): both fill and lay it out with this code.
+#include "drill/oefening.h"
 #include "forms/form.h"
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -18,9 +18,9 @@ inline constexpr const char* ZinLabels[] = {"lblVraag1", "lblZin1",   "lblVraag2
 inline constexpr const char* BonusZinLabels[] = {"lblZin4",   "lblZin5", "lblVraag4", "lblZin6",
                                                  "lblVraag5", "lblZin7", "lblZin8"};
 
-// Fills the sentence from the six fields after the picture (article .. extra discount) at the
-// level's price, with the decimal comma, and lays it out (SchikZin).
-void VulZin(forms::Form& venster, const std::array<std::string, 6>& velden, std::int16_t niveau);
+// Fills the sentence from the exercise at the level's price, with the decimal comma, and lays it
+// out (SchikZin).
+void VulZin(forms::Form& venster, const Oefening& oefening, std::int16_t niveau);
 
 // Each piece of the sentence 120 twips after the one before it on its line.
 void SchikZin(forms::Form& venster);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 #include "bestand.h"
 
@@ -58,9 +57,11 @@ std::optional<Maten> JpegMaten(std::string_view b) {
 } // namespace
 
 Afbeeldingsinfo ControleerAfbeelding(const std::string& pad) {
-    const std::string inhoud = LeesGewoonBestand(pad, kMaxAfbeeldingBytes);
-    const std::string_view b = inhoud;
-    const std::string_view staart = b.substr(b.size() > 64 ? b.size() - 64 : 0);
+    return ControleerAfbeeldingsbytes(LeesGewoonBestand(pad, kMaxAfbeeldingBytes), pad);
+}
+
+Afbeeldingsinfo ControleerAfbeeldingsbytes(std::string_view bytes, const std::string& pad) {
+    const std::string_view staart = bytes.substr(bytes.size() > 64 ? bytes.size() - 64 : 0);
     const auto onvolledig = [&pad] {
         return Fout("De afbeelding is onvolledig: het bestand is afgebroken.", pad);
     };
@@ -68,30 +69,31 @@ Afbeeldingsinfo ControleerAfbeelding(const std::string& pad) {
     Afbeeldingsinfo info;
     std::optional<Maten> maten;
     // Each kind has an end mark, or a size in its header, that a cut-off file lacks.
-    if (b.starts_with("GIF87a") || b.starts_with("GIF89a")) {
+    if (bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a")) {
         info.soort = "GIF";
-        const std::size_t laatste = b.find_last_not_of('\0');
-        if (b.size() < 14 || laatste == std::string_view::npos || b[laatste] != ';')
+        const std::size_t laatste = bytes.find_last_not_of('\0');
+        if (bytes.size() < 14 || laatste == std::string_view::npos || bytes[laatste] != ';')
             throw onvolledig();
-        maten = Maten{Klein(b, 6, 2), Klein(b, 8, 2)};
-    } else if (b.starts_with("\xFF\xD8\xFF")) {
+        maten = Maten{Klein(bytes, 6, 2), Klein(bytes, 8, 2)};
+    } else if (bytes.starts_with("\xFF\xD8\xFF")) {
         info.soort = "JPEG";
-        if (b.size() < 4 || staart.find("\xFF\xD9") == std::string_view::npos) throw onvolledig();
-        maten = JpegMaten(b);
-    } else if (b.starts_with("\x89PNG\r\n\x1A\n")) {
+        if (bytes.size() < 4 || staart.find("\xFF\xD9") == std::string_view::npos)
+            throw onvolledig();
+        maten = JpegMaten(bytes);
+    } else if (bytes.starts_with("\x89PNG\r\n\x1A\n")) {
         info.soort = "PNG";
         if (staart.find("IEND") == std::string_view::npos) throw onvolledig();
-        if (b.size() >= 24 && b.substr(12, 4) == "IHDR")
-            maten = Maten{Groot(b, 16, 4), Groot(b, 20, 4)};
-    } else if (b.starts_with("BM")) {
+        if (bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
+            maten = Maten{Groot(bytes, 16, 4), Groot(bytes, 20, 4)};
+    } else if (bytes.starts_with("BM")) {
         info.soort = "BMP";
-        if (b.size() < 26 || Klein(b, 2, 4) > b.size()) throw onvolledig();
-        if (Klein(b, 14, 4) == 12) {
-            maten = Maten{Klein(b, 18, 2), Klein(b, 20, 2)};
+        if (bytes.size() < 26 || Klein(bytes, 2, 4) > bytes.size()) throw onvolledig();
+        if (Klein(bytes, 14, 4) == 12) {
+            maten = Maten{Klein(bytes, 18, 2), Klein(bytes, 20, 2)};
         } else {
             // The height is negative for a picture stored top row first.
-            const auto hoogte = std::int32_t(Klein(b, 22, 4));
-            maten = Maten{std::int32_t(Klein(b, 18, 4)),
+            const auto hoogte = std::int32_t(Klein(bytes, 22, 4));
+            maten = Maten{std::int32_t(Klein(bytes, 18, 4)),
                           hoogte < 0 ? -std::int64_t(hoogte) : std::int64_t(hoogte)};
         }
     } else {

@@ -4,6 +4,7 @@
 // the file, never decodes the picture, so forty pictures are checked in moments.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "fout.h"
 
@@ -25,5 +26,8 @@ struct Afbeeldingsinfo {
 // bytes, cut off (its end mark or the size its header states is missing), or wider or higher
 // than kMaxAfbeeldingZijde (the message names the size and the limit).
 Afbeeldingsinfo ControleerAfbeelding(const std::string& pad);
+
+// The same check of a file's bytes already read; pad names the file in a Fout.
+Afbeeldingsinfo ControleerAfbeeldingsbytes(std::string_view bytes, const std::string& pad);
 
 } // namespace prijslab

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
+#include <utility>
 
 namespace prijslab {
 
@@ -33,14 +34,19 @@ bool IsGewoonBestand(const std::string& pad) {
 
 } // namespace
 
-std::vector<std::string> SetMappen(const Omgeving& omgeving) {
-    std::vector<std::string> mappen;
+std::string EigenSetMap(const Omgeving& omgeving) {
     std::string thuis = Waarde(omgeving, "XDG_DATA_HOME");
     if (!Absoluut(thuis)) {
         const std::string home = Waarde(omgeving, "HOME");
         thuis = Absoluut(home) ? ZonderSchuin(home) + "/.local/share" : "";
     }
-    if (!thuis.empty()) mappen.push_back(ZonderSchuin(thuis) + "/prijslab");
+    return thuis.empty() ? "" : ZonderSchuin(thuis) + "/prijslab";
+}
+
+std::vector<std::string> SetMappen(const Omgeving& omgeving) {
+    std::vector<std::string> mappen;
+    if (std::string eigen = EigenSetMap(omgeving); !eigen.empty())
+        mappen.push_back(std::move(eigen));
 
     std::string dirs = Waarde(omgeving, "XDG_DATA_DIRS");
     if (dirs.empty()) dirs = "/usr/local/share:/usr/share";
@@ -93,6 +99,8 @@ Omgeving EchteOmgeving() {
 }
 
 std::string GeleverdeSet(const std::string& programmaMap) {
+    // No folder of its own (no /proc): not the root's /share/prijslab either.
+    if (programmaMap.empty()) return {};
     const std::string map = ZonderSchuin(programmaMap);
     for (const std::string& kandidaat :
          {map, map + "/../share/prijslab", map + "/../lib/prijslab"}) {

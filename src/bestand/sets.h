@@ -16,6 +16,10 @@ using Omgeving = std::function<const char*(const char*)>;
 // /usr/local/share:/usr/share).
 std::vector<std::string> SetMappen(const Omgeving& omgeving);
 
+// The user's own set, where "Nieuwe set" makes one: the first of SetMappen, from $XDG_DATA_HOME
+// or $HOME; empty when neither is a whole path (the window then asks for a folder).
+std::string EigenSetMap(const Omgeving& omgeving);
+
 // The set in use: the first of SetMappen that holds Data/prijslab.txt; empty when none does.
 std::string SetInGebruik(const Omgeving& omgeving);
 

@@ -2,8 +2,21 @@
 
 #include <array>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace prijslab {
+
+std::string GeenRegel(long aantal) {
+    const std::string wat = "Het bestand heeft geen regel " + std::to_string(aantal + 1) + ": ";
+    if (aantal == 0) return wat + "het is leeg.";
+    if (aantal == 1) return wat + "het heeft maar 1 regel.";
+    return wat + "het heeft maar " + std::to_string(aantal) + " regels.";
+}
+
+std::string RegelTeLang() {
+    return "De regel is langer dan " + std::to_string(kMaxRegelLengte) +
+           " tekens; zo lang is geen regel van dit bestand.";
+}
 
 namespace {
 
@@ -119,30 +132,24 @@ std::string Tekstlezer::VolgendeRegel() {
     int c = getc_unlocked(f);
     if (c == EOF) {
         if (std::ferror(f)) throw Fout("Het bestand kan niet gelezen worden.", pad_);
-        const long ontbreekt = regelnummer_ + 1;
-        std::string wat = "Het bestand heeft geen regel " + std::to_string(ontbreekt) + ": ";
-        if (regelnummer_ == 0)
-            wat += "het is leeg.";
-        else if (regelnummer_ == 1)
-            wat += "het heeft maar 1 regel.";
-        else
-            wat += "het heeft maar " + std::to_string(regelnummer_) + " regels.";
-        throw Fout(wat, pad_, ontbreekt);
+        throw Fout(GeenRegel(regelnummer_), pad_, regelnummer_ + 1);
     }
     std::string regel;
     for (; c != EOF && c != '\n' && c != '\r'; c = getc_unlocked(f)) {
         if (regel.size() == kMaxRegelLengte) {
             // Reading on to the line's end could take as long as the file is big.
             bestand_.Close();
-            throw Fout("De regel is langer dan " + std::to_string(kMaxRegelLengte) +
-                           " tekens; zo lang is geen regel van dit bestand.",
-                       pad_, regelnummer_ + 1);
+            throw Fout(RegelTeLang(), pad_, regelnummer_ + 1);
         }
         regel += char(c);
     }
+    gelezen_ += regel.size() + (c != EOF);
     if (c == '\r') {
         const int volgende = getc_unlocked(f);
-        if (volgende != '\n' && volgende != EOF) std::ungetc(volgende, f);
+        if (volgende == '\n')
+            ++gelezen_;
+        else if (volgende != EOF)
+            std::ungetc(volgende, f);
     }
     if (std::ferror(f)) throw Fout("Het bestand kan niet gelezen worden.", pad_);
     ++regelnummer_;
@@ -164,6 +171,13 @@ bool Tekstlezer::AtEndOfStream() {
     if (c == EOF) return true;
     std::ungetc(c, f);
     return false;
+}
+
+std::size_t Tekstlezer::Grootte() const {
+    struct stat st {};
+    if (!bestand_ || ::fstat(::fileno(bestand_.get()), &st) != 0)
+        throw Fout("Het bestand kan niet gelezen worden.", pad_);
+    return std::size_t(st.st_size);
 }
 
 void Tekstlezer::Close() {

@@ -12,6 +12,10 @@ namespace prijslab {
 // No line of a teacher's file comes near this; a longer one is refused, so that a broken file
 // cannot fill the memory.
 inline constexpr std::size_t kMaxRegelLengte = 100000;
+// Why a line longer than that is refused, in Dutch; the reader and the table's rules both say it.
+std::string RegelTeLang();
+// Why line aantal + 1 cannot be read from a file of aantal lines, in Dutch.
+std::string GeenRegel(long aantal);
 
 // Text as UTF-8: valid UTF-8 stays as it is (without a leading byte order mark), anything else is
 // read as Windows-1252.
@@ -37,6 +41,11 @@ class Tekstlezer {
     void Close();
     bool IsOpen() const { return bool(bestand_); }
     long Regelnummer() const { return regelnummer_; } // the line read last; 0 before the first
+    // The size of the open file in bytes, as it is now.
+    std::size_t Grootte() const;
+    // The bytes taken from the file so far, line ends included: a file that grows while it is
+    // read passes its first size.
+    std::size_t Gelezen() const { return gelezen_; }
     const std::string& Pad() const { return pad_; }
 
   private:
@@ -46,6 +55,7 @@ class Tekstlezer {
     std::string pad_;
     GewoonBestand bestand_;
     long regelnummer_ = 0;
+    std::size_t gelezen_ = 0;
 };
 
 } // namespace prijslab

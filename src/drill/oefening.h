@@ -9,10 +9,23 @@
 
 namespace prijslab {
 
+// The seven fields of a table line by name, in their order in the line.
+enum class Veld : int {
+    Afbeelding,
+    Artikel,
+    PrijsMakkelijk,
+    PrijsMoeilijk,
+    Kortingsbon,
+    Aantal,
+    ExtraKorting,
+};
+
 // The seven fields of one table line, as they stand there (no trimming). Lines may hold more
 // fields; the rest is ignored.
 struct Oefening {
     std::vector<std::string> velden;
+
+    const std::string& operator[](Veld veld) const { return velden.at(std::size_t(veld)); }
 
     const std::string& Afbeelding() const { return velden.at(0); }
     const std::string& Artikel() const { return velden.at(1); }

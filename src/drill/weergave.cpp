@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "antwoorden.h"
+#include "uitwerking.h"
 
 namespace prijslab {
 
@@ -15,17 +15,16 @@ std::string MetKomma(std::string_view getal) {
 }
 
 std::vector<std::string> Vraagregels(const Oefening& oefening, std::int16_t niveau, bool bonus) {
+    const Vraagdelen d = DelenVanDeVraag(oefening, niveau);
     std::vector<std::string> regels = {
-        oefening.Artikel() + " " + ZinWerkwoord(oefening.Artikel()) + " " +
-            MetKomma(GetoondePrijs(oefening, niveau)) + " €.",
-        "Je krijgt echter een kortingsbon van " + MetKomma(oefening.Kortingsbon()) + " %.",
+        d.artikel + " " + d.werkwoord + " " + d.prijs + " €.",
+        "Je krijgt echter een kortingsbon van " + d.kortingsbon + " %.",
         "Welk is de nieuwe prijs ?",
     };
     if (bonus) {
         regels.push_back("Er is een speciale aanbieding !");
-        regels.push_back("Als je " + MetKomma(oefening.Aantal()) +
-                         " stuks koopt, krijg je nog eens " + MetKomma(oefening.ExtraKorting()) +
-                         " % korting.");
+        regels.push_back("Als je " + d.aantal + " stuks koopt, krijg je nog eens " +
+                         d.extraKorting + " % korting.");
         regels.push_back("Welk is dan de nieuwe prijs ?");
     }
     return regels;

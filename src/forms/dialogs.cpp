@@ -58,6 +58,9 @@ class QtDialogs final : public Dialogs {
     void messageBox(const std::string& text, const std::string& title, Icon icon) override {
         PlacedMessageBox box(owner());
         box.setWindowTitle(shown(title));
+        // A message may quote a table field or a folder name: as rich text an <img> in it would
+        // load any file as a picture.
+        box.setTextFormat(Qt::PlainText);
         box.setText(shown(text));
         box.setIcon(icon == Icon::Information   ? QMessageBox::Information
                     : icon == Icon::Exclamation ? QMessageBox::Warning
@@ -69,6 +72,9 @@ class QtDialogs final : public Dialogs {
     std::string inputBox(const std::string& prompt, const std::string& title) override {
         QInputDialog box(owner());
         box.setWindowTitle(shown(title));
+        // The dialog makes its label on the first text; it is plain before it holds the prompt.
+        box.setLabelText(QString());
+        if (auto* label = box.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
         box.setLabelText(shown(prompt));
         box.setTextValue(QString());
         box.setOkButtonText(QStringLiteral("OK"));

@@ -1,5 +1,7 @@
 #include "frmhelp.h"
 
+#include "forms/dialogs.h"
+#include "forms/errors.h"
 #include "forms/runtime.h"
 #include "frmhelp_ontwerp.h"
 #include "helptekst.h"
@@ -11,12 +13,37 @@
 
 namespace prijslab {
 
+namespace {
+
+constexpr const char* HelpTitel = "UITLEG BIJ PRIJSLAB";
+
+// The file and what is wrong with it, and that only the help is lost.
+std::string HelpFoutmelding(const std::exception& e) {
+    return forms::errorText(e) + "\n\nDe uitleg kan nu niet getoond worden. Je kunt gewoon "
+                                 "verder oefenen.";
+}
+
+} // namespace
+
 std::string HelptekstPad() {
     // A set may bring a help text of its own; else the program's, which the shipped set holds.
     std::error_code fout;
     const std::string eigen = std::filesystem::current_path(fout).string() + "/Data/Help.txt";
     if (!fout && std::filesystem::is_regular_file(eigen, fout)) return eigen;
     return forms::programFolder() + "/Data/Help.txt";
+}
+
+FrmHelp* OpenHelp(double factor) {
+    FrmHelp* venster = nullptr;
+    try {
+        venster = new FrmHelp(factor);
+    } catch (const std::exception& e) {
+        // Only the help is lost: the pupil's series goes on.
+        forms::dialogs().messageBox(HelpFoutmelding(e), HelpTitel, forms::Icon::Exclamation);
+        return nullptr;
+    }
+    venster->showAsDesigned();
+    return venster;
 }
 
 FrmHelp::FrmHelp(double factor)
@@ -83,14 +110,17 @@ void FrmHelp::tmrVeld_Timer() {
 
 void FrmHelp::HerstartGang() {
     tmrVeld_->setEnabled(false);
+    std::string melding;
     try {
         Form_Load();
     } catch (const std::exception& e) {
         // The reload stops where it failed: the timer stays off, so the text stands still, and
-        // "Sluiten" below still lets the pupil close the window.
+        // "Sluiten" still lets the pupil close the window.
         std::fprintf(stderr, "prijslab: %s\n", forms::errorText(e).c_str());
+        melding = HelpFoutmelding(e);
     }
     button("cmdEinde").setVisible(true);
+    if (!melding.empty()) forms::dialogs().messageBox(melding, HelpTitel, forms::Icon::Exclamation);
 }
 
 void FrmHelp::cmdEinde_Click() {

@@ -37,4 +37,8 @@ class FrmHelp : public forms::Form {
     forms::PictureBox& picBackBuffer_;
 };
 
+// One more help window, shown. When the help text cannot be read none opens: a message box says
+// why and the program goes on; nullptr then.
+FrmHelp* OpenHelp(double factor);
+
 } // namespace prijslab

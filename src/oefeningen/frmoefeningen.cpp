@@ -43,8 +43,6 @@ namespace prijslab {
 
 namespace {
 
-constexpr std::size_t kMaxTabelBytes = 16 * 1024 * 1024;
-
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -141,7 +139,7 @@ void Dialogen::Meld(QWidget* ouder, const QString& titel, const QString& tekst, 
 FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
                              std::unique_ptr<Dialogen> dialogen)
     : geleverd_(std::move(geleverd)), programma_(std::move(programma)),
-      dialogen_(std::move(dialogen)) {
+      dialogen_(std::move(dialogen)), model_(document_, geleverd_) {
     setObjectName(QStringLiteral("frmOefeningen"));
     setAccessibleName(QStringLiteral("Prijslab - oefeningen maken"));
     start = [](const QString& p, const QStringList& a) { return QProcess::startDetached(p, a); };
@@ -212,7 +210,7 @@ FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
     connect(&model_, &Tabelmodel::Melding, this, [this](const QString& tekst) {
         dialogen_->Meld(this, QStringLiteral("Dit kan niet in de tabel"), tekst, true);
     });
-    connect(&model_.Stapel(), &QUndoStack::cleanChanged, this, [this] { WerkTitelBij(); });
+    connect(&document_.Stapel(), &QUndoStack::cleanChanged, this, [this] { WerkTitelBij(); });
     WerkTitelBij();
     // Most of the screen, never more.
     const QRect scherm = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 900);
@@ -243,9 +241,9 @@ void FrmOefeningen::MaakMenus() {
           [this] { close(); });
 
     QMenu* bewerken = menuBar()->addMenu(QStringLiteral("Be&werken"));
-    QAction* terug = model_.Stapel().createUndoAction(this, QStringLiteral("&Ongedaan maken:"));
-    terug->setShortcuts({QKeySequence::Undo});
-    QAction* opnieuw = model_.Stapel().createRedoAction(this, QStringLiteral("O&pnieuw:"));
+    QAction* terug = document_.Stapel().createUndoAction(this, QStringLiteral("&Ongedaan maken:"));
+    terug->setShortcuts(QKeySequence::Undo);
+    QAction* opnieuw = document_.Stapel().createRedoAction(this, QStringLiteral("O&pnieuw:"));
     opnieuw->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     bewerken->addAction(terug);
@@ -287,18 +285,19 @@ void FrmOefeningen::MaakMenus() {
 }
 
 std::string FrmOefeningen::Datapad() const {
-    return prijslab::Datapad(set_);
+    return document_.Pad();
 }
 
 void FrmOefeningen::WerkTitelBij() {
-    const QString naam = set_.empty() ? QStringLiteral("geen set") : Q(set_);
+    const QString naam = document_.Open() ? Q(document_.Set()) : QStringLiteral("geen set");
     setWindowTitle(QStringLiteral("%1[*] - Prijslab - oefeningen maken").arg(naam));
-    setWindowModified(!model_.Stapel().isClean());
-    if (!set_.empty())
-        status_->setText(QStringLiteral("Set: %1    Tabel: %2 (%3), %4 regels%5")
-                             .arg(Q(set_), Q(Datapad()), Q(model_.Tabel().Beschrijving()))
-                             .arg(model_.Tabel().AantalRegels())
-                             .arg(Beschrijfbaar() ? QString() : QString::fromUtf8(kAlleenLezen)));
+    setWindowModified(document_.Gewijzigd());
+    if (document_.Open())
+        status_->setText(
+            QStringLiteral("Set: %1    Tabel: %2 (%3), %4 regels%5")
+                .arg(Q(document_.Set()), Q(Datapad()), Q(document_.Tabel().Beschrijving()))
+                .arg(document_.Tabel().AantalRegels())
+                .arg(Beschrijfbaar() ? QString() : QString::fromUtf8(kAlleenLezen)));
 }
 
 bool FrmOefeningen::OpenSet(const std::string& map) {
@@ -306,11 +305,8 @@ bool FrmOefeningen::OpenSet(const std::string& map) {
 }
 
 bool FrmOefeningen::Laad(const std::string& map) {
-    std::string bytes;
-    Tabelbestand tabel;
     try {
-        bytes = LeesGewoonBestand(prijslab::Datapad(map), kMaxTabelBytes);
-        tabel = Tabelbestand::Lees(bytes);
+        document_.Lees(map);
     } catch (const std::exception& e) {
         dialogen_->Meld(this, QStringLiteral("Set openen"),
                         QStringLiteral("In deze map staat geen tabel die gelezen kan worden.\n\n%1"
@@ -320,11 +316,7 @@ bool FrmOefeningen::Laad(const std::string& map) {
                         true);
         return false;
     }
-    std::error_code fout;
-    const auto netjes = std::filesystem::weakly_canonical(map, fout);
-    set_ = fout ? map : netjes.string();
-    model_.Open(std::move(tabel), prijslab::AfbeeldingMappen(set_, geleverd_));
-    OnthoudSchijf(bytes);
+    gezien_ = LeesBestandsstand(Datapad());
     // Widths from the headings, not from the contents: measuring the contents would decode
     // every picture of the table, also those out of sight.
     const QFontMetrics maat(tabel_->horizontalHeader()->font());
@@ -354,7 +346,7 @@ void FrmOefeningen::OpenSetInGebruik() {
 
 void FrmOefeningen::KiesEnOpen() {
     const QString map =
-        dialogen_->KiesMap(this, QStringLiteral("Map van een oefenset openen"), Q(set_));
+        dialogen_->KiesMap(this, QStringLiteral("Map van een oefenset openen"), Q(document_.Set()));
     if (!map.isEmpty()) OpenSet(map.toStdString());
 }
 
@@ -390,11 +382,11 @@ void FrmOefeningen::NieuweSet() {
 }
 
 bool FrmOefeningen::Opslaan() {
-    if (set_.empty()) return false;
+    if (!document_.Open()) return false;
     // A table gone from disk is simply written again: that is what saving asks.
-    if (AndersOpSchijf() && LeesBestandsstand(Datapad()).bestaat) {
+    if (document_.AndersOpSchijf() && LeesBestandsstand(Datapad()).bestaat) {
         const Keuze k = VraagBijVeranderd(true);
-        if (k == Keuze::Laden) Laad(set_);
+        if (k == Keuze::Laden) Laad(document_.Set());
         if (k != Keuze::Overschrijven) return false;
     }
     return BewaarNu();
@@ -418,9 +410,8 @@ bool FrmOefeningen::BewaarNu() {
             QStringLiteral("Toch bewaren"), QStringLiteral("Niet bewaren"), false);
         if (a != Dialogen::Ja) return false;
     }
-    const std::string bytes = model_.Tabel().Bytes();
     try {
-        Bewaar(Datapad(), bytes);
+        document_.Bewaar();
     } catch (const std::exception& e) {
         QString tekst = Q(e.what());
         if (!Beschrijfbaar())
@@ -429,31 +420,9 @@ bool FrmOefeningen::BewaarNu() {
         dialogen_->Meld(this, QStringLiteral("Bewaren mislukt"), tekst, true);
         return false;
     }
-    OnthoudSchijf(bytes);
-    model_.Stapel().setClean();
+    gezien_ = LeesBestandsstand(Datapad());
     statusBar()->showMessage(QStringLiteral("Bewaard."), 3000);
     WerkTitelBij();
-    return true;
-}
-
-void FrmOefeningen::OnthoudSchijf(const std::string& bytes) {
-    opSchijf_ = gezien_ = LeesBestandsstand(Datapad());
-    inhoudOpSchijf_ = std::hash<std::string>{}(bytes);
-}
-
-bool FrmOefeningen::AndersOpSchijf() {
-    if (set_.empty()) return false;
-    const Bestandsstand nu = LeesBestandsstand(Datapad());
-    if (nu == opSchijf_) return false;
-    // A new time alone (a copy back, a touch) is no change of the table.
-    try {
-        if (nu.bestaat && std::hash<std::string>{}(LeesGewoonBestand(Datapad(), kMaxTabelBytes)) ==
-                              inhoudOpSchijf_) {
-            opSchijf_ = gezien_ = nu;
-            return false;
-        }
-    } catch (const std::exception&) {
-    }
     return true;
 }
 
@@ -461,7 +430,7 @@ FrmOefeningen::Keuze FrmOefeningen::VraagBijVeranderd(bool bijBewaren) {
     vraagt_ = true;
     gezien_ = LeesBestandsstand(Datapad());
     const bool weg = !gezien_.bestaat;
-    const QString eigen = model_.Stapel().isClean()
+    const QString eigen = !document_.Gewijzigd()
                               ? QString()
                               : QStringLiteral(" Jouw wijzigingen in dit venster zijn nog niet "
                                                "bewaard.");
@@ -493,12 +462,12 @@ FrmOefeningen::Keuze FrmOefeningen::VraagBijVeranderd(bool bijBewaren) {
 }
 
 void FrmOefeningen::KijkOfVeranderd() {
-    if (vraagt_ || set_.empty()) return;
+    if (vraagt_ || !document_.Open()) return;
     // Asked once for each change on disk; saving asks again.
-    if (LeesBestandsstand(Datapad()) == gezien_ || !AndersOpSchijf()) return;
+    if (LeesBestandsstand(Datapad()) == gezien_ || !document_.AndersOpSchijf()) return;
     switch (VraagBijVeranderd(false)) {
     case Keuze::Laden:
-        Laad(set_);
+        Laad(document_.Set());
         break;
     case Keuze::Overschrijven:
         BewaarNu();
@@ -517,12 +486,12 @@ void FrmOefeningen::changeEvent(QEvent* e) {
 
 void FrmOefeningen::KiesAfbeelding() {
     const int rij = tabel_->currentIndex().row();
-    if (set_.empty() || rij < 0 || rij >= kAantalRegels) return;
+    if (!document_.Open() || rij < 0 || rij >= kAantalRegels) return;
     const QString bron = dialogen_->KiesAfbeelding(this, QDir::homePath());
     if (bron.isEmpty()) return;
     std::string pad;
     try {
-        pad = NeemAfbeeldingOp(bron.toStdString(), set_);
+        pad = NeemAfbeeldingOp(bron.toStdString(), document_.Set());
     } catch (const std::exception& e) {
         dialogen_->Meld(
             this, QStringLiteral("Afbeelding kiezen"),
@@ -530,26 +499,30 @@ void FrmOefeningen::KiesAfbeelding() {
             true);
         return;
     }
-    model_.ZetVeld(rij, 0, pad);
+    try {
+        document_.ZetVeld(rij, Veld::Afbeelding, pad);
+    } catch (const Fout& f) {
+        dialogen_->Meld(this, QStringLiteral("Afbeelding kiezen"), Q(f.wat()), true);
+    }
 }
 
 void FrmOefeningen::Proberen() {
-    if (set_.empty()) return;
-    if (!model_.Stapel().isClean()) {
+    if (!document_.Open()) return;
+    if (document_.Gewijzigd()) {
         const auto a = dialogen_->Vraag(
             this, QStringLiteral("Proberen"),
             QStringLiteral("Prijslab leest de bewaarde tabel. Eerst bewaren?"),
             QStringLiteral("Bewaren en proberen"), QStringLiteral("Niet proberen"), false);
         if (a != Dialogen::Ja || !Opslaan()) return;
     }
-    if (!start(programma_, {QStringLiteral("--map"), Q(set_)}))
+    if (!start(programma_, {QStringLiteral("--map"), Q(document_.Set())}))
         dialogen_->Meld(this, QStringLiteral("Proberen"),
                         QStringLiteral("Prijslab kan niet gestart worden (%1).").arg(programma_),
                         true);
 }
 
 void FrmOefeningen::MaakWerkblad() {
-    if (set_.empty()) return;
+    if (!document_.Open()) return;
     std::optional<Werkbladvraag> keuze;
     if (vraagWerkblad) {
         keuze = vraagWerkblad();
@@ -582,14 +555,14 @@ void FrmOefeningen::MaakWerkblad() {
                               begin->value() ? std::optional<int>(begin->value()) : std::nullopt};
     }
     if (!keuze) return;
-    if (!model_.Stapel().isClean() && !Opslaan()) return;
+    if (document_.Gewijzigd() && !Opslaan()) return;
     const QString pdf = dialogen_->KiesPdf(this, QDir::homePath() + "/werkblad.pdf");
     if (pdf.isEmpty()) return;
     Werkbladkeuze w;
     w.niveau = std::int16_t(keuze->niveau);
     w.aantal = keuze->aantal;
     w.start = keuze->start;
-    w.titel = SetNaam(set_);
+    w.titel = SetNaam(document_.Set());
     try {
         prijslab::MaakWerkblad(Datapad(), model_.AfbeeldingMappen(), w, pdf.toStdString());
     } catch (const std::exception& e) {
@@ -605,10 +578,10 @@ void FrmOefeningen::ToonUitleg() {
 
 void FrmOefeningen::ToonRegel(int rij) {
     if (rij < 0) return;
-    std::array<std::string, 6> velden;
-    for (int i = 0; i < 6; ++i)
-        velden[std::size_t(i)] = model_.Veld(rij, i + 1);
-    voorbeeld_->Toon(velden, model_.AfbeeldingPad(rij));
+    Oefening oefening;
+    for (int i = 0; i < int(kAantalVelden); ++i)
+        oefening.velden.push_back(document_.Veld(rij, Veld(i)));
+    voorbeeld_->Toon(oefening, model_.AfbeeldingPad(rij));
     meldingen_->clear();
     for (const Bevinding& b : model_.Bevindingen(rij))
         meldingen_->addItem((b.ernst == Ernst::Probleem ? QStringLiteral("Probleem: ")
@@ -623,11 +596,11 @@ void FrmOefeningen::ToonRegel(int rij) {
 
 bool FrmOefeningen::Beschrijfbaar() const {
     // The table is replaced by a new file in its folder: that folder must take one.
-    return ::access((set_ + "/Data").c_str(), W_OK) == 0;
+    return ::access((document_.Set() + "/Data").c_str(), W_OK) == 0;
 }
 
 bool FrmOefeningen::MagWeg() {
-    if (model_.Stapel().isClean()) return true;
+    if (!document_.Gewijzigd()) return true;
     const auto a =
         dialogen_->Vraag(this, QStringLiteral("Niet bewaarde wijzigingen"),
                          QStringLiteral("De tabel heeft wijzigingen die nog niet "

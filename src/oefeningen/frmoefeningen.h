@@ -66,10 +66,10 @@ class FrmOefeningen : public QMainWindow {
     void MaakWerkblad();
     void ToonUitleg();
 
+    Tabeldocument& Document() { return document_; }
     Tabelmodel& Model() { return model_; }
     QTableView& Tabel() { return *tabel_; }
-    Voorbeeld& Preview() { return *voorbeeld_; }
-    const std::string& Set() const { return set_; }
+    const std::string& Set() const { return document_.Set(); }
     // What Proberen starts (tests replace it).
     std::function<bool(const QString&, const QStringList&)> start;
     // What "Werkblad maken" asks (tests replace it); nothing when cancelled.
@@ -86,9 +86,6 @@ class FrmOefeningen : public QMainWindow {
     bool MagWeg(); // unsaved changes saved or given up
     bool Laad(const std::string& map);
     bool BewaarNu();
-    void OnthoudSchijf(const std::string& bytes);
-    // The table on disk differs from what was read or saved last.
-    bool AndersOpSchijf();
     enum class Keuze { Laden, Overschrijven, Laten };
     Keuze VraagBijVeranderd(bool bijBewaren);
     bool Beschrijfbaar() const;
@@ -97,7 +94,7 @@ class FrmOefeningen : public QMainWindow {
     std::string geleverd_;
     QString programma_;
     std::unique_ptr<Dialogen> dialogen_;
-    std::string set_;
+    Tabeldocument document_;
     Tabelmodel model_;
     QTableView* tabel_;
     Voorbeeld* voorbeeld_;
@@ -105,9 +102,7 @@ class FrmOefeningen : public QMainWindow {
     QLabel* status_;
     QComboBox* niveau_;
     QSplitter* splitser_;
-    // The table as read or saved last, and the state of the disk last asked about.
-    Bestandsstand opSchijf_, gezien_;
-    std::size_t inhoudOpSchijf_ = 0;
+    Bestandsstand gezien_; // the table on disk as last asked about
     bool vraagt_ = false;
 };
 

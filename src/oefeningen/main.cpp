@@ -4,8 +4,12 @@
 #include "frmoefeningen.h"
 
 #include <cstdio>
+#include <optional>
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
+#include <QStringList>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -16,14 +20,41 @@ constexpr std::string_view kGebruik =
     "Opent het venster om een oefenset voor Prijslab te maken, te controleren en te proberen.\n"
     "Zonder MAP opent het de set die prijslab gebruikt (zie prijslab --help).\n";
 
+// The exit status when the command line is answered or wrong; else nothing, with the folder to
+// open in `map` (nothing for the set in use).
+std::optional<int> LeesOpdracht(int argc, char* argv[], std::optional<std::string>& map) {
+    // Every byte one character, so that a folder name comes back byte for byte.
+    QStringList argumenten;
+    for (int i = 0; i < argc; ++i)
+        argumenten.append(QString::fromLatin1(argv[i]));
+    QCommandLineParser lezer;
+    const QCommandLineOption hulp(QStringLiteral("help"));
+    lezer.addOption(hulp);
+    const bool gelezen = lezer.parse(argumenten);
+    const QStringList mappen = lezer.positionalArguments();
+    // Every argument an option or the folder: a lone "--", which QCommandLineParser takes as the
+    // end of the options, is refused as it always was, and so is a folder that starts with "-".
+    const bool goed = gelezen && mappen.size() <= 1 &&
+                      lezer.optionNames().size() + mappen.size() == argumenten.size() - 1 &&
+                      (mappen.isEmpty() || !mappen.front().startsWith(u'-'));
+    if (goed && lezer.isSet(hulp) && argumenten.size() == 2) {
+        std::fputs(kGebruik.data(), stdout);
+        return 0;
+    }
+    if (!goed || lezer.isSet(hulp)) {
+        std::fputs(kGebruik.data(), stderr);
+        return 2;
+    }
+    if (!mappen.isEmpty()) map = mappen.front().toLatin1().toStdString();
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
-        const bool hulp = argc == 2 && (std::string_view(argv[1]) == "--help");
-        std::fputs(kGebruik.data(), hulp ? stdout : stderr);
-        return hulp ? 0 : 2;
-    }
+    // Read before QApplication, which would take its own options (-style, -platform) out of it.
+    std::optional<std::string> map;
+    if (const auto status = LeesOpdracht(argc, argv, map)) return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Prijslab - oefeningen maken"));
     QGuiApplication::setDesktopFileName(QStringLiteral("prijslab-oefeningen"));
@@ -36,8 +67,8 @@ int main(int argc, char* argv[]) {
                                     QString::fromStdString(programmaMap + "/prijslab"));
     venster.show();
     venster.activateWindow();
-    if (argc == 2)
-        venster.OpenSet(argv[1]);
+    if (map)
+        venster.OpenSet(*map);
     else
         venster.OpenSetInGebruik();
     return QApplication::exec();

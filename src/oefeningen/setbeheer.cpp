@@ -23,7 +23,7 @@ constexpr std::size_t kMaxTabelBytes = 16 * 1024 * 1024;
 // passes the program's picture check; else Fout.
 std::string AfbeeldingVoorKopie(const std::string& pad) {
     std::string inhoud = LeesGewoonBestand(pad, kMaxAfbeeldingBytes, Koppeling::Weigeren);
-    ControleerAfbeelding(pad);
+    ControleerAfbeeldingsbytes(inhoud, pad);
     return inhoud;
 }
 

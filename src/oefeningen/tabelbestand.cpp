@@ -4,6 +4,7 @@
 #include "bestand/tekstbestand.h"
 #include "drill/oefening.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -64,14 +65,55 @@ std::string Tabelbestand::Tekst(std::size_t i) const {
     return i < regels_.size() ? DecodeerTekst(regels_[i].bytes) : std::string();
 }
 
-void Tabelbestand::ZetTekst(std::size_t i, std::string_view tekst) {
-    std::string bytes = codering_ == Codering::Utf8 ? std::string(tekst) : NaarWindows1252(tekst);
-    while (regels_.size() <= i) {
-        // The line before a new one needs an end of its own.
-        if (!regels_.empty() && regels_.back().einde.empty()) regels_.back().einde = einde_;
-        regels_.push_back({"", ""});
+std::string Tabelbestand::Codeer(std::string_view tekst) const {
+    if (codering_ == Codering::Utf8) return std::string(tekst);
+    std::string bytes = NaarWindows1252(tekst);
+    // Each line is read as UTF-8 when it is valid UTF-8: Windows-1252 bytes that happen to be
+    // valid UTF-8 ("É’" is C9 92) would read back as other text. Such a line is written as UTF-8,
+    // which reads back as it was typed.
+    return DecodeerTekst(bytes) == tekst ? bytes : std::string(tekst);
+}
+
+std::pair<std::size_t, std::vector<Tabelregel>>
+Tabelbestand::MetTekst(std::size_t i, std::string_view tekst) const {
+    std::vector<Tabelregel> nieuw;
+    std::size_t van = i;
+    if (i < regels_.size()) {
+        nieuw.push_back({Codeer(tekst), regels_[i].einde});
+    } else {
+        // Past the end: the last line gets an end of its own, then empty lines up to line i.
+        van = regels_.empty() ? 0 : regels_.size() - 1;
+        if (!regels_.empty()) {
+            nieuw.push_back(regels_.back());
+            if (nieuw.back().einde.empty()) nieuw.back().einde = einde_;
+        }
+        for (std::size_t k = regels_.size(); k < i; ++k)
+            nieuw.push_back({"", einde_});
+        nieuw.push_back({Codeer(tekst), ""});
     }
-    regels_[i].bytes = std::move(bytes);
+    // An empty last line without an end would be no line at all.
+    if (nieuw.back().bytes.empty() && nieuw.back().einde.empty()) nieuw.back().einde = einde_;
+    // An empty line ending in LF right after a line that ends in a lone CR would read as one
+    // CR LF: it ends in CR LF itself.
+    for (std::size_t k = 0; k < nieuw.size(); ++k) {
+        const std::string& vorige = k ? nieuw[k - 1].einde : van ? regels_[van - 1].einde : "";
+        if (vorige == "\r" && nieuw[k].bytes.empty() && nieuw[k].einde == "\n")
+            nieuw[k].einde = "\r\n";
+    }
+    return {van, std::move(nieuw)};
+}
+
+void Tabelbestand::ZetTekst(std::size_t i, std::string_view tekst) {
+    auto [van, nieuw] = MetTekst(i, tekst);
+    Vervang(van, std::min(i + 1, regels_.size()) - std::min(van, regels_.size()), std::move(nieuw));
+}
+
+void Tabelbestand::Vervang(std::size_t van, std::size_t aantal, std::vector<Tabelregel> nieuw) {
+    van = std::min(van, regels_.size());
+    aantal = std::min(aantal, regels_.size() - van);
+    const auto begin = regels_.begin() + std::ptrdiff_t(van);
+    regels_.insert(regels_.erase(begin, begin + std::ptrdiff_t(aantal)),
+                   std::make_move_iterator(nieuw.begin()), std::make_move_iterator(nieuw.end()));
 }
 
 std::vector<std::string> AlleVelden(std::string_view tekst) {
@@ -92,10 +134,17 @@ std::string VeldFout(std::string_view waarde) {
 }
 
 std::string_view ZonderRanden(std::string_view waarde) {
-    constexpr std::string_view rand = "\t\r\n";
-    const std::size_t begin = waarde.find_first_not_of(rand);
-    if (begin == std::string_view::npos) return {};
-    return waarde.substr(begin, waarde.find_last_not_of(rand) - begin + 1);
+    // A zero-width no-break space (U+FEFF) at the start of a line would read as a byte order mark.
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    for (bool weg = true; weg;) {
+        weg = false;
+        for (const std::string_view rand :
+             {std::string_view("\t"), std::string_view("\r"), std::string_view("\n"), bom}) {
+            if (waarde.starts_with(rand)) waarde.remove_prefix(rand.size()), weg = true;
+            if (waarde.ends_with(rand)) waarde.remove_suffix(rand.size()), weg = true;
+        }
+    }
+    return waarde;
 }
 
 std::string MetVeld(std::string_view tekst, std::size_t veld, std::string_view waarde) {

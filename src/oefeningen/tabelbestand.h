@@ -25,8 +25,6 @@ class Tabelbestand {
     std::string Bytes() const;
 
     Codering codering() const { return codering_; }
-    bool bom() const { return bom_; }
-    const std::string& standaardEinde() const { return einde_; } // that of most lines
     std::string Beschrijving() const; // "UTF-8, CR LF" as the window shows it
 
     std::size_t AantalRegels() const { return regels_.size(); }
@@ -35,9 +33,17 @@ class Tabelbestand {
     // Line i becomes this UTF-8 text in the file's encoding; missing lines before it are added
     // empty. Throws Fout when the file is Windows-1252 and a character has no place in it.
     void ZetTekst(std::size_t i, std::string_view tekst);
+    // What ZetTekst changes, without changing anything: the lines from the returned index on
+    // become the returned lines (one line, or more when lines are added).
+    std::pair<std::size_t, std::vector<Tabelregel>> MetTekst(std::size_t i,
+                                                             std::string_view tekst) const;
+    // UTF-8 text as this file's bytes for a line. Throws Fout when the file is Windows-1252 and a
+    // character has no place in it.
+    std::string Codeer(std::string_view tekst) const;
+    // The aantal lines from van on become nieuw.
+    void Vervang(std::size_t van, std::size_t aantal, std::vector<Tabelregel> nieuw);
 
     const std::vector<Tabelregel>& Regels() const { return regels_; }
-    void ZetRegels(std::vector<Tabelregel> regels) { regels_ = std::move(regels); }
 
   private:
     Codering codering_ = Codering::Utf8;
@@ -53,8 +59,8 @@ std::vector<std::string> AlleVelden(std::string_view tekst);
 // field, and a tab, CR or LF would end the line or be lost.
 std::string VeldFout(std::string_view waarde);
 
-// The text without the line ends and tabs at its edges that a copy from a spreadsheet or
-// a document brings along.
+// The text without the line ends, tabs and zero-width no-break spaces at its edges that a copy from
+// a spreadsheet or a document brings along.
 std::string_view ZonderRanden(std::string_view waarde);
 
 // The line with field `veld` (0-based) replaced; a line with fewer fields gets empty ones up to

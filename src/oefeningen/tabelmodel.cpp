@@ -4,6 +4,7 @@
 #include "bestand/sets.h"
 #include "drill/antwoorden.h"
 #include "drill/oefening.h"
+#include "drill/uitwerking.h"
 #include "drill/weergave.h"
 #include "forms/runtime.h"
 
@@ -12,7 +13,6 @@
 #include <QColor>
 #include <QStyle>
 #include <QTextDocument>
-#include <QUndoCommand>
 
 namespace prijslab {
 
@@ -38,94 +38,63 @@ QString AlsTekst(const QString& tekst) {
     return Qt::convertFromPlainText(tekst, Qt::WhiteSpaceNormal);
 }
 
-class Wijziging : public QUndoCommand {
-  public:
-    Wijziging(Tabelmodel& model, std::vector<Tabelregel> voor, std::vector<Tabelregel> na,
-              const QString& tekst)
-        : QUndoCommand(tekst), model_(model), voor_(std::move(voor)), na_(std::move(na)) {}
-    void redo() override { model_.ZetRegels(na_); }
-    void undo() override { model_.ZetRegels(voor_); }
-
-  private:
-    Tabelmodel& model_;
-    std::vector<Tabelregel> voor_, na_;
-};
-
-bool IsGetalveld(int veld) {
-    return veld >= KolomPrijsMakkelijk && veld <= KolomExtraKorting;
-}
-
 } // namespace
 
-Tabelmodel::Tabelmodel(QObject* ouder) : QAbstractTableModel(ouder) {}
+Tabelmodel::Tabelmodel(Tabeldocument& document, std::string geleverd, QObject* ouder)
+    : QAbstractTableModel(ouder), document_(document), geleverd_(std::move(geleverd)) {
+    connect(&document_, &Tabeldocument::Geopend, this, &Tabelmodel::Geopend);
+    connect(&document_, &Tabeldocument::RegelsVeranderd, this, &Tabelmodel::Veranderd);
+}
 
-void Tabelmodel::Open(Tabelbestand tabel, std::vector<std::string> afbeeldingMappen) {
+void Tabelmodel::Geopend() {
     beginResetModel();
-    tabel_ = std::move(tabel);
-    mappen_ = std::move(afbeeldingMappen);
+    mappen_ = prijslab::AfbeeldingMappen(document_.Set(), geleverd_);
     duimnagels_.clear();
     bevindingen_.assign(kAantalRegels, {});
     for (int rij = 0; rij < kAantalRegels; ++rij)
         Controleer(rij);
-    stapel_.clear();
+    rijen_ = std::max(int(kAantalRegels), int(document_.Tabel().AantalRegels()));
     endResetModel();
+}
+
+void Tabelmodel::Veranderd(int van, int tot) {
+    const int nu = std::max(int(kAantalRegels), int(document_.Tabel().AantalRegels()));
+    if (nu > rijen_) {
+        beginInsertRows({}, rijen_, nu - 1);
+        rijen_ = nu;
+        endInsertRows();
+    } else if (nu < rijen_) {
+        beginRemoveRows({}, nu, rijen_ - 1);
+        rijen_ = nu;
+        endRemoveRows();
+    }
+    // A line added or taken away at the end changes the verdict on the first missing line too.
+    tot = std::max(tot, std::min(int(document_.Tabel().AantalRegels()), kAantalRegels - 1));
+    for (int rij = van; rij <= tot && rij < kAantalRegels; ++rij)
+        Controleer(rij);
+    if (van < rijen_)
+        emit dataChanged(index(van, 0), index(std::min(tot, rijen_ - 1), AantalKolommen - 1));
 }
 
 void Tabelmodel::ZetNiveau(std::int16_t niveau) {
     niveau_ = niveau;
-    emit dataChanged(index(0, KolomGetoondePrijs), index(rowCount() - 1, KolomEindprijs));
+    if (rijen_ > 0)
+        emit dataChanged(index(0, KolomGetoondePrijs), index(rijen_ - 1, KolomEindprijs));
 }
 
 void Tabelmodel::Controleer(int rij) {
     if (rij < 0 || std::size_t(rij) >= bevindingen_.size()) return;
-    bevindingen_[std::size_t(rij)] =
-        ControleerRegel(rij + 1, tabel_.Tekst(std::size_t(rij)), mappen_);
-}
-
-std::string Tabelmodel::Veld(int rij, int veld) const {
-    const std::vector<std::string> velden = AlleVelden(tabel_.Tekst(std::size_t(rij)));
-    return std::size_t(veld) < velden.size() ? velden[std::size_t(veld)] : std::string();
-}
-
-bool Tabelmodel::ZetVeld(int rij, int veld, const std::string& waarde) {
-    // Lines after 40 and fields after the seventh stay exactly as they were.
-    if (bevindingen_.empty() || rij < 0 || rij >= kAantalRegels || veld < 0 ||
-        veld >= int(kAantalVelden))
-        return false;
-    const std::string nieuw = IsGetalveld(veld) ? GetalVoorTabel(waarde) : waarde;
-    if (nieuw == Veld(rij, veld)) return true; // nothing changes, not even a missing line
-    Tabelbestand proef = tabel_;
-    try {
-        proef.ZetTekst(std::size_t(rij),
-                       MetVeld(tabel_.Tekst(std::size_t(rij)), std::size_t(veld), nieuw));
-    } catch (const Fout& f) {
-        emit Melding(Q(f.wat()));
-        return false;
-    }
-    const QString wat =
-        QStringLiteral("%1 van regel %2").arg(Q(Koppen[veld]).toLower()).arg(rij + 1);
-    stapel_.push(new Wijziging(*this, tabel_.Regels(), proef.Regels(), wat));
-    return true;
-}
-
-void Tabelmodel::ZetRegels(const std::vector<Tabelregel>& regels) {
-    const std::vector<Tabelregel> oud = tabel_.Regels();
-    const int oudAantal = rowCount();
-    tabel_.ZetRegels(regels);
-    const int nieuwAantal = rowCount();
-    if (nieuwAantal > oudAantal) {
-        beginInsertRows({}, oudAantal, nieuwAantal - 1);
-        endInsertRows();
-    } else if (nieuwAantal < oudAantal) {
-        beginRemoveRows({}, nieuwAantal, oudAantal - 1);
-        endRemoveRows();
-    }
-    for (std::size_t i = 0; i < std::max(oud.size(), regels.size()); ++i) {
-        const bool gelijk = i < oud.size() && i < regels.size() && oud[i] == regels[i];
-        if (gelijk) continue;
-        Controleer(int(i));
-        emit dataChanged(index(int(i), 0), index(int(i), AantalKolommen - 1));
-    }
+    auto& uit = bevindingen_[std::size_t(rij)];
+    const Tabelbestand& tabel = document_.Tabel();
+    const auto aantal = tabel.AantalRegels();
+    // As prijslab-tabel: every line it reads, and the first line the table lacks.
+    if (std::size_t(rij) < aantal)
+        uit = ControleerRegel(rij + 1, tabel.Tekst(std::size_t(rij)), mappen_,
+                              tabel.Regels()[std::size_t(rij)].bytes.size());
+    else if (std::size_t(rij) == aantal)
+        uit = {OntbrekendeRegel(long(aantal))};
+    else
+        uit.clear();
 }
 
 const std::vector<Bevinding>& Tabelmodel::Bevindingen(int rij) const {
@@ -143,7 +112,7 @@ std::vector<Bevinding> Tabelmodel::Problemen() const {
 }
 
 std::string Tabelmodel::AfbeeldingPad(int rij) const {
-    const std::string veld = Veld(rij, 0);
+    const std::string veld = document_.Veld(rij, Veld::Afbeelding);
     if (veld.empty()) return {};
     return VindAfbeelding(veld, mappen_);
 }
@@ -165,9 +134,7 @@ QPixmap Tabelmodel::Duimnagel(int rij) const {
 }
 
 int Tabelmodel::rowCount(const QModelIndex& ouder) const {
-    // No rows before a table is open.
-    if (ouder.isValid() || bevindingen_.empty()) return 0;
-    return std::max(int(kAantalRegels), int(tabel_.AantalRegels()));
+    return ouder.isValid() ? 0 : rijen_; // no rows before a table is open
 }
 
 int Tabelmodel::columnCount(const QModelIndex& ouder) const {
@@ -179,17 +146,17 @@ QVariant Tabelmodel::data(const QModelIndex& index, int rol) const {
     const int rij = index.row(), kolom = index.column();
     const bool inReeks = rij < kAantalRegels;
     const auto& bevindingen = Bevindingen(rij);
-    auto opVeld = [&](int veld) {
+    auto opVeld = [&](int k) {
         std::vector<const Bevinding*> v;
         for (const Bevinding& b : bevindingen)
-            if (b.veld == veld || (veld == KolomMeldingen)) v.push_back(&b);
+            if (b.veld && int(*b.veld) == k) v.push_back(&b);
         return v;
     };
     if (kolom <= KolomExtraKorting) {
         switch (rol) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return Q(Veld(rij, kolom));
+            return Q(document_.Veld(rij, Veld(kolom)));
         case Qt::DecorationRole:
             if (kolom == KolomAfbeelding) return Duimnagel(rij);
             break;
@@ -215,16 +182,13 @@ QVariant Tabelmodel::data(const QModelIndex& index, int rol) const {
     if (rol == Qt::BackgroundRole && !inReeks) return QBrush(QColor(235, 235, 235));
     if (kolom >= KolomGetoondePrijs && kolom <= KolomEindprijs && inReeks &&
         (rol == Qt::DisplayRole || rol == Qt::AccessibleTextRole)) {
-        const std::vector<std::string> velden =
-            SplitsRegel(tabel_.Tekst(std::size_t(rij)), kAantalVelden);
-        if (velden.size() < kAantalVelden) return {};
-        const std::string& prijs = velden[niveau_ == 1 ? 2 : 3];
-        if (kolom == KolomGetoondePrijs) return Q(MetKomma(prijs));
+        const Oefening oefening{
+            SplitsRegel(document_.Tabel().Tekst(std::size_t(rij)), kAantalVelden)};
+        if (oefening.velden.size() < kAantalVelden) return {};
         try {
-            const Antwoorden a = BerekenAntwoorden(prijs, velden[4], velden[5], velden[6]);
-            const std::string* antwoorden[] = {&a.Korting1, &a.Netto1, &a.Prijs2, &a.Korting2,
-                                               &a.Netto2};
-            return Q(MetKomma(*antwoorden[kolom - KolomKorting]));
+            const Uitwerking u = WerkUit(oefening, niveau_);
+            if (kolom == KolomGetoondePrijs) return Q(u.delen.prijs);
+            return Q(MetKomma(*InVolgorde(u.antwoorden)[std::size_t(kolom - KolomKorting)]));
         } catch (const std::exception&) {
             return QStringLiteral("—");
         }
@@ -249,15 +213,24 @@ QVariant Tabelmodel::data(const QModelIndex& index, int rol) const {
 bool Tabelmodel::setData(const QModelIndex& index, const QVariant& waarde, int rol) {
     if (!index.isValid() || rol != Qt::EditRole || index.column() > KolomExtraKorting) return false;
     // A cell copied from a spreadsheet or a document brings its line end along.
-    return ZetVeld(index.row(), index.column(),
-                   std::string(ZonderRanden(waarde.toString().toStdString())));
+    const auto veld = Veld(index.column());
+    std::string tekst(ZonderRanden(waarde.toString().toStdString()));
+    // Numbers are typed the Dutch way, with a decimal comma.
+    if (veld >= Veld::PrijsMakkelijk) tekst = GetalVoorTabel(tekst);
+    try {
+        return document_.ZetVeld(index.row(), veld, tekst);
+    } catch (const Fout& f) {
+        emit Melding(Q(f.wat()));
+        return false;
+    }
 }
 
 Qt::ItemFlags Tabelmodel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     // Lines after 40 stay exactly as they were.
-    if (index.column() <= KolomExtraKorting && index.row() < kAantalRegels) f |= Qt::ItemIsEditable;
+    if (index.column() <= KolomExtraKorting && index.row() < kAantalRegels && document_.Open())
+        f |= Qt::ItemIsEditable;
     return f;
 }
 

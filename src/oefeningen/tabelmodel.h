@@ -1,27 +1,28 @@
 #pragma once
 // The table of a set as the window shows it: one row a line, the seven fields as columns, beside
 // them the price and the five answers the program expects at the chosen level, and the rules'
-// findings. Every change is an undo step.
-#include "tabel/regels.h"
-#include "tabelbestand.h"
+// findings. It only shows the document; an edit goes to the document as an undo step.
+#include "regels/regels.h"
+#include "tabeldocument.h"
 
 #include <array>
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QPixmap>
-#include <QUndoStack>
 #include <vector>
 
 namespace prijslab {
 
+// The seven fields first, as the line has them; then what the program shows and expects, the five
+// answers in the order of the answer boxes.
 enum Kolom : int {
-    KolomAfbeelding,
-    KolomArtikel,
-    KolomPrijsMakkelijk,
-    KolomPrijsMoeilijk,
-    KolomKortingsbon,
-    KolomAantal,
-    KolomExtraKorting,
+    KolomAfbeelding = int(Veld::Afbeelding),
+    KolomArtikel = int(Veld::Artikel),
+    KolomPrijsMakkelijk = int(Veld::PrijsMakkelijk),
+    KolomPrijsMoeilijk = int(Veld::PrijsMoeilijk),
+    KolomKortingsbon = int(Veld::Kortingsbon),
+    KolomAantal = int(Veld::Aantal),
+    KolomExtraKorting = int(Veld::ExtraKorting),
     KolomGetoondePrijs,
     KolomKorting,
     KolomNieuwePrijs,
@@ -35,23 +36,16 @@ enum Kolom : int {
 class Tabelmodel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    explicit Tabelmodel(QObject* ouder = nullptr);
+    // Shows document; pictures are looked for in its set, then in the shipped set geleverd.
+    Tabelmodel(Tabeldocument& document, std::string geleverd, QObject* ouder = nullptr);
 
-    // A new table; pictures are looked for in afbeeldingMappen (the set first). Clears undo.
-    void Open(Tabelbestand tabel, std::vector<std::string> afbeeldingMappen);
-    const Tabelbestand& Tabel() const { return tabel_; }
+    Tabeldocument& Document() { return document_; }
     const std::vector<std::string>& AfbeeldingMappen() const { return mappen_; }
-    QUndoStack& Stapel() { return stapel_; }
 
     // The level whose price and answers show; 1 or 2.
     void ZetNiveau(std::int16_t niveau);
-    std::int16_t Niveau() const { return niveau_; }
 
-    // Field veld (0..6) of row rij as UTF-8; the whole line's fields for the preview.
-    std::string Veld(int rij, int veld) const;
-    // Changes one field as an undo step; a number field takes a decimal comma as a point. False
-    // (and Melding) when the text cannot be written in the table's encoding.
-    bool ZetVeld(int rij, int veld, const std::string& waarde);
+    // The verdict of the table's rules on rij, as prijslab-tabel gives it for that line.
     const std::vector<Bevinding>& Bevindingen(int rij) const;
     // The problems of lines 1 to 40, in line order.
     std::vector<Bevinding> Problemen() const;
@@ -66,21 +60,21 @@ class Tabelmodel : public QAbstractTableModel {
     QVariant headerData(int sectie, Qt::Orientation richting,
                         int rol = Qt::DisplayRole) const override;
 
-    // What the undo steps set; rows that changed are checked again.
-    void ZetRegels(const std::vector<Tabelregel>& regels);
-
   signals:
     void Melding(const QString& tekst);
 
   private:
+    void Geopend();
+    void Veranderd(int van, int tot);
     void Controleer(int rij);
     QPixmap Duimnagel(int rij) const;
 
-    Tabelbestand tabel_;
+    Tabeldocument& document_;
+    std::string geleverd_;
     std::vector<std::string> mappen_;
     std::vector<std::vector<Bevinding>> bevindingen_; // per row 1..40
+    int rijen_ = 0;
     std::int16_t niveau_ = 1;
-    QUndoStack stapel_;
     mutable QHash<QString, QPixmap> duimnagels_;
 };
 

@@ -70,8 +70,8 @@ Voorbeeld::Voorbeeld(QWidget* ouder) : QWidget(ouder) {
 
 Voorbeeld::~Voorbeeld() = default;
 
-void Voorbeeld::Toon(const std::array<std::string, 6>& velden, const std::string& afbeelding) {
-    velden_ = velden;
+void Voorbeeld::Toon(const Oefening& oefening, const std::string& afbeelding) {
+    oefening_ = oefening;
     if (afbeelding != afbeelding_) {
         afbeelding_ = afbeelding;
         forms::Picture beeld;
@@ -99,7 +99,7 @@ void Voorbeeld::ZetAchtergrond(const std::string& pad) {
 }
 
 void Voorbeeld::Werkbij() {
-    VulZin(*venster_, velden_, niveau1_->isChecked() ? 1 : 2);
+    VulZin(*venster_, oefening_, niveau1_->isChecked() ? 1 : 2);
     for (const char* naam : BonusZinLabels)
         venster_->label(naam).setVisible(bonus_->isChecked());
     venster_->setAccessibleDescription(QString::fromStdString(Zin()));

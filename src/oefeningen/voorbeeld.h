@@ -2,7 +2,8 @@
 // The selected line as the pupil sees it: the article's picture and the question sentence, laid
 // out by the main window's own code on a window built from its rows, at level 1 or 2, as a
 // normal or a bonus exercise.
-#include <array>
+#include "drill/oefening.h"
+
 #include <memory>
 #include <QWidget>
 #include <string>
@@ -20,8 +21,8 @@ class Voorbeeld : public QWidget {
     explicit Voorbeeld(QWidget* ouder = nullptr);
     ~Voorbeeld() override;
 
-    // The six fields after the picture and the picture's path (empty: none).
-    void Toon(const std::array<std::string, 6>& velden, const std::string& afbeelding);
+    // The exercise of a line and its picture's path (empty: none).
+    void Toon(const Oefening& oefening, const std::string& afbeelding);
     void ZetNiveau(int niveau);
     void ZetBonus(bool bonus);
     // The main window's background picture, so that its colours read as they do there.
@@ -36,7 +37,7 @@ class Voorbeeld : public QWidget {
 
     forms::Form* venster_;
     QRadioButton *niveau1_, *niveau2_, *normaal_, *bonus_;
-    std::array<std::string, 6> velden_;
+    Oefening oefening_{std::vector<std::string>(kAantalVelden)};
     std::string afbeelding_;
 };
 

@@ -14,6 +14,8 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <QCommandLineParser>
+#include <QStringList>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,7 +27,7 @@
 #include "drill/antwoorden.h"
 #include "drill/getallen.h"
 #include "drill/oefening.h"
-#include "regels.h"
+#include "regels/regels.h"
 #include "tabel.h"
 #include "werkblad/werkblad.h"
 
@@ -91,14 +93,24 @@ struct Opdracht {
     std::optional<int> aantal, start;
 };
 
-// The value of --naam VALUE or --naam=VALUE at argv[i] (i moves past it); nothing for another
-// argument, an empty text for a missing value.
-std::optional<std::string_view> Waarde(std::string_view naam, int argc, char** argv, int& i) {
-    const std::string_view arg = argv[i];
-    if (arg == naam) return ++i < argc ? std::string_view(argv[i]) : std::string_view();
-    if (arg.size() > naam.size() && arg.starts_with(naam) && arg[naam.size()] == '=')
-        return arg.substr(naam.size() + 1);
-    return std::nullopt;
+// A lone "--" stays what it always was here, an unknown option (QCommandLineParser would end the
+// options there). The NUL it gets cannot come from a command line.
+QString LosseStreepjes() {
+    return QStringLiteral("--") + QChar();
+}
+
+// Every byte one character, so that a file name comes back byte for byte, whatever its encoding.
+QStringList Argumenten(int argc, char** argv) {
+    QStringList argumenten;
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QString::fromLatin1(argv[i]);
+        argumenten.append(argument == u"--" ? LosseStreepjes() : argument);
+    }
+    return argumenten;
+}
+
+std::string Bytes(const QString& waarde) {
+    return (waarde == LosseStreepjes() ? QStringLiteral("--") : waarde).toLatin1().toStdString();
 }
 
 std::optional<int> Geheel(std::string_view tekst, int van, int tot) {
@@ -114,35 +126,51 @@ std::optional<int> Geheel(std::string_view tekst, int van, int tot) {
 
 // The command line, or nothing when it is wrong; --help is answered here.
 std::optional<Opdracht> LeesOpdracht(int argc, char** argv, bool& hulp) {
-    Opdracht opdracht;
-    bool bestandGezien = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            hulp = true;
-            return std::nullopt;
-        }
-        if (const auto niveau = Waarde("--niveau", argc, argv, i)) {
-            if (*niveau != "1" && *niveau != "2") return std::nullopt;
-            opdracht.niveau = *niveau == "1" ? 1 : 2;
-        } else if (const auto pdf = Waarde("--werkblad", argc, argv, i)) {
-            if (pdf->empty()) return std::nullopt;
-            opdracht.werkblad = std::string(*pdf);
-        } else if (const auto aantal = Waarde("--aantal", argc, argv, i)) {
-            opdracht.aantal = Geheel(*aantal, 10, 30);
-            if (opdracht.aantal != 10 && opdracht.aantal != 20 && opdracht.aantal != 30)
-                return std::nullopt;
-        } else if (const auto start = Waarde("--start", argc, argv, i)) {
-            opdracht.start = Geheel(*start, 1, kAantalRegels);
-            if (!opdracht.start) return std::nullopt;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return std::nullopt;
-        } else {
-            if (bestandGezien) return std::nullopt;
-            opdracht.bestand = arg;
-            bestandGezien = true;
-        }
+    QCommandLineParser lezer;
+    const QCommandLineOption hulpOptie(QStringList{QStringLiteral("h"), QStringLiteral("help")}),
+        niveauOptie(QStringLiteral("niveau"), QString(), QStringLiteral("1|2")),
+        werkbladOptie(QStringLiteral("werkblad"), QString(), QStringLiteral("BLAD.pdf")),
+        aantalOptie(QStringLiteral("aantal"), QString(), QStringLiteral("10|20|30")),
+        startOptie(QStringLiteral("start"), QString(), QStringLiteral("REGEL"));
+    lezer.addOptions({hulpOptie, niveauOptie, werkbladOptie, aantalOptie, startOptie});
+    QStringList argumenten = Argumenten(argc, argv);
+    // Nothing after the first --help is read, so what comes before it decides between help and
+    // a wrong command line: the shortest start of the line that asks for help.
+    lezer.parse(argumenten);
+    if (lezer.isSet(hulpOptie)) {
+        qsizetype tot = 1;
+        do
+            lezer.parse(argumenten.first(++tot));
+        while (!lezer.isSet(hulpOptie));
+        argumenten = argumenten.first(tot);
     }
+    if (!lezer.parse(argumenten) || lezer.positionalArguments().size() > 1) return std::nullopt;
+
+    Opdracht opdracht;
+    for (const QString& niveau : lezer.values(niveauOptie)) {
+        if (niveau != u"1" && niveau != u"2") return std::nullopt;
+        opdracht.niveau = niveau == u"1" ? 1 : 2;
+    }
+    for (const QString& pdf : lezer.values(werkbladOptie)) {
+        if (pdf.isEmpty()) return std::nullopt;
+        opdracht.werkblad = Bytes(pdf);
+    }
+    for (const QString& aantal : lezer.values(aantalOptie)) {
+        opdracht.aantal = Geheel(Bytes(aantal), 10, 30);
+        if (opdracht.aantal != 10 && opdracht.aantal != 20 && opdracht.aantal != 30)
+            return std::nullopt;
+    }
+    for (const QString& start : lezer.values(startOptie)) {
+        opdracht.start = Geheel(Bytes(start), 1, kAantalRegels);
+        if (!opdracht.start) return std::nullopt;
+    }
+    if (lezer.isSet(hulpOptie)) {
+        // Only as itself: --h, -hh and -xh are no way of asking.
+        hulp = argumenten.back() == u"--help" || argumenten.back() == u"-h";
+        return std::nullopt;
+    }
+    const bool bestandGezien = !lezer.positionalArguments().isEmpty();
+    if (bestandGezien) opdracht.bestand = Bytes(lezer.positionalArguments().front());
     // No file: the set the program would use, and a folder: the set in it.
     std::error_code fout;
     if (!bestandGezien) {

@@ -32,8 +32,9 @@
 #include "drill/antwoorden.h"
 #include "drill/oefening.h"
 #include "drill/reeks.h"
+#include "drill/uitwerking.h"
 #include "drill/weergave.h"
-#include "tabel/regels.h"
+#include "regels/regels.h"
 
 namespace prijslab {
 
@@ -86,9 +87,9 @@ struct Blad {
     int nummer = 0; // 1-based on the sheet
     Reeksstap stap;
     Oefening oefening;
-    Antwoorden antwoorden;
-    std::vector<std::string> vraag;
-    QImage beeld; // null: no picture
+    Uitwerking uitwerking;
+    std::vector<std::string> vraag; // the lines this exercise shows
+    QImage beeld;                   // null: no picture
 };
 
 // The picture at print size: never larger than kBeeld at kBeeldDpi, without transparency (a
@@ -288,8 +289,8 @@ class Tekenaar {
             yy += kVraagregel;
         }
         const double boven = yy + 2;
-        const std::string prijs = MetKomma(GetoondePrijs(blad.oefening, keuze_.niveau));
-        const std::string stuks = MetKomma(blad.oefening.Aantal()) + " stuks kosten :";
+        const std::string& prijs = blad.uitwerking.delen.prijs;
+        const std::string stuks = blad.uitwerking.delen.aantal + " stuks kosten :";
         // The answer area of the window; a bonus exercise's three lines stand beside the first
         // three, so that a page holds four exercises.
         struct Antwoordregel {
@@ -400,7 +401,7 @@ class Tekenaar {
         rij(kop, false, true);
         for (std::size_t i = van; i < tot; ++i) {
             const Blad& b = bladen[i];
-            const Antwoorden& a = b.antwoorden;
+            const Antwoorden& a = b.uitwerking.antwoorden;
             rij({std::to_string(b.nummer) + (b.stap.bonus ? "*" : ""), std::to_string(b.stap.regel),
                  b.oefening.Artikel(), a.Korting1, a.Netto1, a.Prijs2, a.Korting2, a.Netto2},
                 b.stap.bonus, false);
@@ -467,12 +468,13 @@ void MaakWerkblad(const Tabeluitslag& uitslag, const std::string& datapad,
         blad.oefening =
             MaakOefening(uitslag.regels.at(std::size_t(stap.regel - 1)), datapad, stap.regel);
         const Oefening& o = blad.oefening;
-        blad.antwoorden = BerekenAntwoorden(GetoondePrijs(o, keuze.niveau), o.Kortingsbon(),
-                                            o.Aantal(), o.ExtraKorting());
-        blad.vraag = Vraagregels(o, keuze.niveau, stap.bonus);
-        if (!o.Afbeelding().empty())
-            blad.beeld =
-                LaadBeeld(VindAfbeelding(o.Afbeelding(), afbeeldingMappen), stap.regel, datapad);
+        blad.uitwerking = WerkUit(o, keuze.niveau);
+        const auto& vraag = blad.uitwerking.vraag;
+        blad.vraag.assign(vraag.begin(),
+                          stap.bonus ? vraag.end() : vraag.begin() + kGewoneVraagregels);
+        if (!o[Veld::Afbeelding].empty())
+            blad.beeld = LaadBeeld(VindAfbeelding(o[Veld::Afbeelding], afbeeldingMappen),
+                                   stap.regel, datapad);
         bladen.push_back(std::move(blad));
     }
 

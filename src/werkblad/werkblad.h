@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tabel/regels.h"
+#include "regels/regels.h"
 
 namespace prijslab {
 

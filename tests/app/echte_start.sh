@@ -26,7 +26,8 @@ naamvraag() { xdotool search --onlyvisible --name '^JE NAAM IS \.\.\.$'; }
 module() { grep -q '/modules/libprijslab-geluid\.so$' "/proc/$pid/maps"; }
 
 cd "$(dirname "$programma")" || fout "no folder $(dirname "$programma")"
-./"$(basename "$programma")" &
+# The build's own set, whatever sets this machine has in its XDG folders.
+./"$(basename "$programma")" --map . &
 pid=$!
 
 wacht 150 minstens 1 || fout "no start-up window within 15 s"

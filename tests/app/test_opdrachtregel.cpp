@@ -5,12 +5,19 @@
 #include <unistd.h>
 
 #include "tijdelijk.h"
+#include <map>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 using namespace prijslab;
 
 namespace {
+
+// An environment without a set in it, and no program folder: the program stays where it is.
+const Omgeving kNergens = [](const char* naam) -> const char* {
+    return std::string_view(naam) == "XDG_DATA_DIRS" ? "/bestaat/niet" : nullptr;
+};
 
 struct Geval {
     std::vector<const char*> args;
@@ -34,13 +41,23 @@ TEST(Opdrachtregel, AnswersHelpAndVersionAndRefusesTheRest) {
         {{"--map"}, 2, "", true},
         {{"--welke-map", "--welke-map"}, 2, "", true},
         {{""}, 2, "", true},
+        // What QCommandLineParser would take otherwise: an end of the options, a value to an
+        // option without one, an option with one dash, a short option.
+        {{"--"}, 2, "", true},
+        {{"--welke-map", "--"}, 2, "", true},
+        {{"--welke-map=ja"}, 2, "", true},
+        {{"--help=ja"}, 2, "", true},
+        {{"-map", "/tmp"}, 2, "", true},
+        {{"-"}, 2, "", true},
     };
     for (const Geval& g : gevallen) {
         std::vector<const char*> argv{"prijslab"};
         argv.insert(argv.end(), g.args.begin(), g.args.end());
         std::ostringstream uit, fout;
         const std::string wat = argv.size() > 1 ? argv[1] : "(niets)";
-        EXPECT_EQ(VerwerkOpdrachtregel(int(argv.size()), argv.data(), uit, fout), g.status) << wat;
+        EXPECT_EQ(VerwerkOpdrachtregel(int(argv.size()), argv.data(), uit, fout, kNergens, ""),
+                  g.status)
+            << wat;
         EXPECT_TRUE(uit.str().starts_with(g.uitBegin)) << wat;
         EXPECT_EQ(uit.str().empty(), *g.uitBegin == '\0') << wat;
         EXPECT_EQ(fout.str().starts_with("Gebruik: prijslab "), g.gebruikOpFout) << wat;
@@ -72,19 +89,74 @@ TEST(Opdrachtregel, MapGaatNaarDeSet) {
          was.string()},
         {{"--map", "/bestaat/niet"}, 1, "", "prijslab: in de map /bestaat/niet", was.string()},
         {{"--map", ""}, 1, "", "prijslab: in de map  staat", was.string()},
+        {{"--map", "--"}, 1, "", "prijslab: in de map -- staat", was.string()},
     };
     for (const Geval& g : gevallen) {
         std::vector<const char*> argv{"prijslab"};
         for (const std::string& a : g.args)
             argv.push_back(a.c_str());
         std::ostringstream uit, fout;
-        EXPECT_EQ(VerwerkOpdrachtregel(int(argv.size()), argv.data(), uit, fout), g.status)
+        EXPECT_EQ(VerwerkOpdrachtregel(int(argv.size()), argv.data(), uit, fout, kNergens, ""),
+                  g.status)
             << g.args[0];
         EXPECT_EQ(uit.str(), g.uit) << g.args[0];
         EXPECT_TRUE(fout.str().starts_with(g.foutBegin)) << fout.str();
         EXPECT_EQ(std::filesystem::current_path().string(), g.mapNa) << g.args[0];
         std::filesystem::current_path(was);
     }
+}
+
+// Without --map the program goes to the set in use itself: the XDG folders as they are written
+// (spaces, backslashes, "*", "\c"), relative ones passed by, else the shipped set beside the
+// program, else it stays where it is.
+TEST(Opdrachtregel, ZonderMapDeSetInGebruik) {
+    TijdelijkeMap basis("xdg");
+    const std::string vreemd = basis.Pad() + "/a b\\c\\\\d *";
+    const std::string thuis = basis.Pad() + "/thuis", geleverd = basis.Pad() + "/lib/prijslab";
+    for (const std::string& set : {vreemd + "/prijslab", thuis + "/.local/share/prijslab", geleverd,
+                                   basis.Pad() + "/g1/prijslab", basis.Pad() + "/rel/prijslab"})
+        basis.Schrijf(set.substr(basis.Pad().size() + 1) + "/Data/prijslab.txt", "x\n");
+    struct Geval {
+        const char* naam;
+        std::map<std::string, std::string> omgeving;
+        std::string programmaMap, set;
+    };
+    const Geval gevallen[] = {
+        {"XdgDataHome", {{"XDG_DATA_HOME", vreemd}}, geleverd, vreemd + "/prijslab"},
+        {"XdgDataDirs",
+         {{"HOME", thuis + "/leeg"}, {"XDG_DATA_DIRS", "rel:" + vreemd}},
+         geleverd,
+         vreemd + "/prijslab"},
+        {"RelatieveXdgDataHome",
+         {{"HOME", thuis}, {"XDG_DATA_HOME", "rel"}},
+         geleverd,
+         thuis + "/.local/share/prijslab"},
+        {"GeenPatroon",
+         {{"XDG_DATA_HOME", basis.Pad() + "/g*"}, {"XDG_DATA_DIRS", basis.Pad() + "/g?"}},
+         geleverd,
+         geleverd},
+        {"NergensEenSet", {{"XDG_DATA_DIRS", "/bestaat/niet"}}, "", basis.Pad()},
+    };
+    const std::filesystem::path was = std::filesystem::current_path();
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const Omgeving omgeving = [&g](const char* naam) -> const char* {
+            const auto it = g.omgeving.find(naam);
+            return it == g.omgeving.end() ? nullptr : it->second.c_str();
+        };
+        for (const bool welke : {false, true}) {
+            std::filesystem::current_path(basis.Pad());
+            const char* argv[] = {"prijslab", "--welke-map"};
+            std::ostringstream uit, fout;
+            EXPECT_EQ(
+                VerwerkOpdrachtregel(welke ? 2 : 1, argv, uit, fout, omgeving, g.programmaMap),
+                welke ? std::optional(0) : std::nullopt);
+            EXPECT_EQ(uit.str(), welke ? g.set + "\n" : "");
+            EXPECT_EQ(fout.str(), "");
+            EXPECT_EQ(std::filesystem::current_path().string(), g.set);
+        }
+    }
+    std::filesystem::current_path(was);
 }
 
 } // namespace

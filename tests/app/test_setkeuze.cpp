@@ -1,6 +1,6 @@
 // Which exercise set the launcher and the program start in: a fake installation (bin/prijslab is
-// the launcher, lib/prijslab/prijslab the built program, lib/prijslab/Data the shipped set) and
-// the program's own answer to --welke-map.
+// the launcher, lib/prijslab/prijslab the built program, lib/prijslab/Data the shipped set), each
+// asked with --welke-map.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -38,10 +38,9 @@ std::string Aanhalen(const std::string& s) {
 
 struct Geval {
     const char* naam;
-    std::string omgeving; // with THUIS, SCHOOL, LEEG for the folders below
+    std::string omgeving; // with THUIS, SCHOOL, LEEG, VREEMD, STER for the folders below
     std::string argumenten;
-    const char* verwacht; // "thuis", "school", "eigen", "geleverd", or "" for a refusal
-    bool ookProgramma;    // the program itself answers the same (only with --map)
+    const char* verwacht; // "thuis", "school", "eigen", "vreemd", "geleverd", or "" for a refusal
 };
 
 // Test names say enough; the case itself is no readable byte dump.
@@ -60,21 +59,32 @@ std::string Vervang(std::string tekst, const std::string& wat, const std::string
 TEST_P(SetKeuze, StartInDeJuisteMap) {
     const Geval& g = GetParam();
     TijdelijkeMap installatie("usr"), thuis("thuis"), school("school"), leeg("leeg"),
-        eigen("eigen");
+        eigen("eigen"), raar("raar");
     const fs::path usr = installatie.Pad();
     fs::create_directories(usr / "bin");
     fs::copy_file(PRIJSLAB_LAUNCHER, usr / "bin/prijslab");
     installatie.Schrijf("lib/prijslab/Data/prijslab.txt", "geleverd\n");
-    fs::create_symlink(PRIJSLAB_PROGRAMMA, usr / "lib/prijslab/prijslab");
+    // The program finds its shipped set beside its own file (/proc/self/exe), which a symbolic
+    // link would not move: a hard link, or else a copy.
+    std::error_code fc;
+    fs::create_hard_link(PRIJSLAB_PROGRAMMA, usr / "lib/prijslab/prijslab", fc);
+    if (fc) fs::copy_file(PRIJSLAB_PROGRAMMA, usr / "lib/prijslab/prijslab");
     thuis.Schrijf(".local/share/prijslab/Data/prijslab.txt", "thuis\n");
     school.Schrijf("prijslab/Data/prijslab.txt", "school\n");
     leeg.Schrijf("prijslab/Beeld/fiets.png", "geen tabel"); // a set without a table is passed by
     eigen.Schrijf("Data/prijslab.txt", "eigen\n");
+    eigen.Schrijf("xdg/prijslab/Data/prijslab.txt", "relatief\n");
+    // A folder name that a shell would split, expand or cut short (echo stops at \c).
+    const std::string vreemd = raar.Pad() + "/a b\\c\\\\d *";
+    raar.Schrijf("a b\\c\\\\d */prijslab/Data/prijslab.txt", "vreemd\n");
+    raar.Schrijf("g1/prijslab/Data/prijslab.txt", "patroon\n");
 
     auto invullen = [&](std::string s) {
         s = Vervang(s, "THUIS", thuis.Pad());
         s = Vervang(s, "SCHOOL", school.Pad());
         s = Vervang(s, "LEEG", leeg.Pad());
+        s = Vervang(s, "VREEMD", vreemd);
+        s = Vervang(s, "STER", raar.Pad() + "/g*");
         s = Vervang(s, "EIGENNAAM", fs::path(eigen.Pad()).filename().string());
         return Vervang(s, "EIGEN", eigen.Pad());
     };
@@ -82,15 +92,15 @@ TEST_P(SetKeuze, StartInDeJuisteMap) {
         std::string(g.verwacht) == "thuis"      ? thuis.Pad() + "/.local/share/prijslab"
         : std::string(g.verwacht) == "school"   ? school.Pad() + "/prijslab"
         : std::string(g.verwacht) == "eigen"    ? eigen.Pad()
+        : std::string(g.verwacht) == "vreemd"   ? vreemd + "/prijslab"
         : std::string(g.verwacht) == "geleverd" ? (usr / "lib/prijslab").string()
                                                 : "";
     // From a folder of its own, so that a relative --map counts from there.
     const std::string begin = "cd " + Aanhalen(fs::path(eigen.Pad()).parent_path().string()) +
                               " && env -i PATH=/usr/bin:/bin " + invullen(g.omgeving) + " ";
     const std::string args = invullen(g.argumenten) + " --welke-map";
-    std::vector<std::string> programmas{(usr / "bin/prijslab").string()};
-    if (g.ookProgramma) programmas.push_back(PRIJSLAB_PROGRAMMA);
-    for (const std::string& programma : programmas) {
+    for (const std::string& programma :
+         {(usr / "bin/prijslab").string(), (usr / "lib/prijslab/prijslab").string()}) {
         SCOPED_TRACE(programma);
         const Uitkomst u = Voer(begin + Aanhalen(programma) + " " + args);
         if (map.empty()) {
@@ -106,17 +116,23 @@ TEST_P(SetKeuze, StartInDeJuisteMap) {
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, SetKeuze,
     ::testing::Values(
-        Geval{"NietsGezetGeenEigenSet", "HOME=LEEG XDG_DATA_DIRS=/bestaat/niet", "", "geleverd",
-              false},
-        Geval{"DeThuismap", "HOME=THUIS", "", "thuis", false},
-        Geval{"XdgDataHome", "HOME=LEEG XDG_DATA_HOME=THUIS/.local/share", "", "thuis", false},
-        Geval{"SchoolVoorGeleverd", "HOME=LEEG XDG_DATA_DIRS=LEEG:SCHOOL:/usr/share", "", "school",
-              false},
-        Geval{"ThuisVoorSchool", "HOME=THUIS XDG_DATA_DIRS=SCHOOL", "", "thuis", false},
-        Geval{"LegeXdgIsStandaard", "HOME=THUIS XDG_DATA_HOME= XDG_DATA_DIRS=", "", "thuis", false},
-        Geval{"MapGaatVoor", "HOME=THUIS", "--map EIGEN", "eigen", true},
-        Geval{"RelatieveMap", "HOME=THUIS", "--map EIGENNAAM", "eigen", true},
-        Geval{"MapZonderTabel", "HOME=THUIS", "--map LEEG/prijslab", "", true}),
+        Geval{"NietsGezetGeenEigenSet", "HOME=LEEG XDG_DATA_DIRS=/bestaat/niet", "", "geleverd"},
+        Geval{"DeThuismap", "HOME=THUIS", "", "thuis"},
+        Geval{"XdgDataHome", "HOME=LEEG XDG_DATA_HOME=THUIS/.local/share", "", "thuis"},
+        Geval{"SchoolVoorGeleverd", "HOME=LEEG XDG_DATA_DIRS=LEEG:SCHOOL:/usr/share", "", "school"},
+        Geval{"ThuisVoorSchool", "HOME=THUIS XDG_DATA_DIRS=SCHOOL", "", "thuis"},
+        Geval{"LegeXdgIsStandaard", "HOME=THUIS XDG_DATA_HOME= XDG_DATA_DIRS=", "", "thuis"},
+        // Relative to where prijslab starts, and so passed by.
+        Geval{"RelatieveXdgDataHome", "HOME=THUIS XDG_DATA_HOME=EIGENNAAM/xdg", "", "thuis"},
+        Geval{"RelatieveXdgDataDirs", "HOME=LEEG XDG_DATA_DIRS=EIGENNAAM/xdg:SCHOOL", "", "school"},
+        Geval{"VreemdeTekensInXdgDataHome", "HOME=LEEG XDG_DATA_HOME='VREEMD'", "", "vreemd"},
+        Geval{"VreemdeTekensInXdgDataDirs", "HOME=LEEG XDG_DATA_DIRS='LEEG:VREEMD'", "", "vreemd"},
+        Geval{"SterIsGeenPatroon", "HOME=LEEG XDG_DATA_HOME='STER' XDG_DATA_DIRS='STER'", "",
+              "geleverd"},
+        Geval{"MapGaatVoor", "HOME=THUIS", "--map EIGEN", "eigen"},
+        Geval{"RelatieveMap", "HOME=THUIS", "--map EIGENNAAM", "eigen"},
+        Geval{"VreemdeMap", "HOME=THUIS", "--map 'VREEMD/prijslab'", "vreemd"},
+        Geval{"MapZonderTabel", "HOME=THUIS", "--map LEEG/prijslab", ""}),
     [](const auto& geval) { return std::string(geval.param.naam); });
 
 } // namespace

@@ -198,9 +198,6 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QCOMPARE(venster->label("lblZin1").caption(), std::string("kosten normaal"));
         QCOMPARE(venster->label("lblVraag2").caption(), std::string(" 70 "));
         QCOMPARE(venster->label("lblVraag6").caption(), std::string(" 70 "));
-        QCOMPARE(tekst(*venster, "txtVraag3"), std::string("79.5"));
-        QCOMPARE(tekst(*venster, "txtKorting1"), std::string("21"));
-        QCOMPARE(tekst(*venster, "txtNetto1"), std::string("49"));
         // The pieces of a line read left to right, each one the same small gap after the one
         // before it, however long the article's name or the price.
         auto vlak = [this](const char* naam) { return venster->label(naam).widget()->geometry(); };
@@ -212,6 +209,9 @@ class TestFrmPrijslab : public Hoofdvenstertest {
             QVERIFY2(std::abs(tussen - gat) <= 1.5, na);
             QCOMPARE(vlak(na).top(), vlak(voor).top());
         }
+        // The answers are worked out from the line as the table holds it (" 70 " is 70).
+        beantwoord({"21", "49"});
+        QCOMPARE(venster->label("lblScore").caption(), std::string("2"));
     }
 
     // The window asks the series the worksheet prints: the schedule's lines and bonus exercises,
@@ -379,7 +379,7 @@ class TestFrmPrijslab : public Hoofdvenstertest {
             klik("cmdVolgende");
         }
         QVERIFY(vak(5).visible());
-        QCOMPARE(tekst(*venster, "txtNetto2"), std::string("107,7375"));
+        QCOMPARE(juisteAntwoorden().back(), std::string("107,7375"));
         QCOMPARE(vak(5).maxLength(), 8);
         QCOMPARE(vak(1).maxLength(), 7);
         vulIn(juisteAntwoorden());
@@ -411,9 +411,9 @@ class TestFrmPrijslab : public Hoofdvenstertest {
             const QByteArray waar = "oefening " + QByteArray::number(oefening);
             // The series starts at line 1 and "Volgende" loads the next line each time.
             QCOMPARE(venster->label("lblVraag1").caption(), "Artikel " + std::to_string(oefening));
-            QCOMPARE(tekst(*venster, "txtKorting1"), niveau == 1
-                                                         ? std::to_string(19 + oefening)
-                                                         : std::to_string(18 + oefening) + ",75");
+            QCOMPARE(juisteAntwoorden().front(), niveau == 1
+                                                     ? std::to_string(19 + oefening)
+                                                     : std::to_string(18 + oefening) + ",75");
             const bool bonus = oefening % 3 == 0;
             QVERIFY2(vak(5).visible() == bonus, waar);
             QVERIFY2(venster->label("lblZin8").visible() == bonus, waar);
@@ -621,15 +621,27 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         delete tweede;
     }
 
-    void helpIconReportsAMissingHelpText() {
+    // Only the help is lost: the pupil reads why, and the series goes on.
+    void helpIconTellsAFaultyHelpTextAndTheSeriesGoesOn() {
         open();
-        std::string rapport;
-        forms::setErrorHandler([&](const std::string& t) { rapport = t; });
         venster->show();
+        const std::string pad = map->pad() + "/Data/Help.txt";
+        klikIcoon("imgHelp"); // there is none
+        std::ofstream(pad, std::ios::binary) << "Uitleg\r\n" << std::string(10001, 'x') << "\r\n";
         klikIcoon("imgHelp");
-        QVERIFY2(rapport.starts_with("Bestand: " + map->pad() + "/Data/Help.txt\n"),
-                 rapport.c_str());
         QVERIFY(Helpvensters().empty());
+        QCOMPARE(dialogen->berichten.size(), std::size_t(2));
+        const std::string koppen[] = {"Bestand: " + pad + "\n", "Bestand: " + pad + ", regel 2\n"};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const Bericht& b = dialogen->berichten[i];
+            QVERIFY2(b.tekst.starts_with(koppen[i]), b.tekst.c_str());
+            QVERIFY2(b.tekst.ends_with("Je kunt gewoon verder oefenen."), b.tekst.c_str());
+            QCOMPARE(b.icoon, forms::Icon::Exclamation);
+        }
+        beantwoordJuist();
+        klik("cmdVolgende");
+        QCOMPARE(venster->label("lblScore").caption(), std::string("2"));
+        QCOMPARE(venster->label("lblVraag1").caption(), std::string("Artikel 2"));
     }
 
     // A teacher breaks the table while a series runs: the next start reports it at once, through
@@ -656,19 +668,21 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         beantwoordJuist();
         klik("cmdVolgende");
         QCOMPARE(venster->label("lblVraag1").caption(), std::string("Nieuw artikel"));
-        QCOMPARE(tekst(*venster, "txtKorting1"), std::string("25"));
+        QCOMPARE(juisteAntwoorden().front(), std::string("25"));
     }
 
-    // A field wider than a text box holds by default: the program computes with all of it, as
-    // the table checker does (blanks are skipped, so only the whole field reads as 80).
-    void hiddenBoxesHoldTheWholeField() {
+    // A field wider than a text box holds: the program computes with all of it, as the table
+    // checker does (blanks are skipped, so only the whole field reads as 80), and the expected
+    // answers stay in the exercise, never in a box a screen reader can read.
+    void theWholeFieldCountsAndNoBoxHoldsTheAnswers() {
         auto tabel = GewoneTabel();
         const std::string breed = std::string(40000, ' ') + "80";
         tabel[0] = "|Breed|" + breed + "|79|25|2|10";
         open(tabel);
-        QCOMPARE(tekst(*venster, "txtVraag2"), breed);
-        QCOMPARE(tekst(*venster, "txtKorting1"), std::string("20"));
-        QCOMPARE(tekst(*venster, "txtNetto2"), std::string("108"));
+        for (const char* verborgen : {"txtVraag2", "txtKorting1", "txtNetto1", "txtNetto2"})
+            QCOMPARE(tekst(*venster, verborgen), std::string());
+        beantwoord({"20", "60"});
+        QCOMPARE(venster->label("lblScore").caption(), std::string("2"));
     }
 };
 

@@ -160,21 +160,25 @@ class TestMuziek : public QObject {
         QCOMPARE(venster.image("imgMuziek2").enabled(), !kaderOpen);
     }
 
-    // The frame offers exactly the seven tunes of the table, in one group, none chosen at first;
-    // the start tune is not among them.
+    // The frame offers exactly the seven tunes to choose, in one group, none chosen at first; the
+    // start tune is not among them.
     void theFrameOffersSevenTunes() {
         maakHost();
         FrmPrijslab venster;
         venster.show();
         klik(venster.image("imgMuziek2"));
-        for (const Deuntje& d : Deuntjes) {
-            if (d.nummer == StartDeuntje) {
-                QVERIFY(d.optie.empty());
-                continue;
-            }
-            forms::OptionButton& optie = venster.option(d.optie);
-            QCOMPARE(optie.widget()->parentWidget(), venster.frame("fraMuziek").widget());
-            QCOMPARE(optie.radio()->text().toStdString(), std::string(d.bijschrift));
+        const std::pair<const char*, const char*> opties[] = {
+            {"Option1", "Iers deuntje 1"}, {"Option2", "kleine symfonie"},
+            {"Option3", "Iers deuntje 3"}, {"Option4", "piano-muziek"},
+            {"Option5", "even dansen ?"},  {"Option6", "regendansje"},
+            {"Option7", "Iers deuntje 2"},
+        };
+        QWidget* kader = venster.frame("fraMuziek").widget();
+        QCOMPARE(kader->findChildren<QRadioButton*>().size(), qsizetype(std::size(opties)));
+        for (const auto& [naam, bijschrift] : opties) {
+            forms::OptionButton& optie = venster.option(naam);
+            QCOMPARE(optie.widget()->parentWidget(), kader);
+            QCOMPARE(optie.radio()->text(), QString(bijschrift));
             QVERIFY(!optie.value());
         }
         klik(venster.option("Option1"));

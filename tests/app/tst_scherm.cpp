@@ -182,9 +182,7 @@ class TestScherm : public Hoofdvenstertest {
         // Shown with a comma; kept as the table has it.
         QCOMPARE(venster->label("lblVraag2").caption(), std::string("79,50"));
         QCOMPARE(venster->label("lblVraag6").caption(), std::string("79,50"));
-        QCOMPARE(venster->textBox("txtVraag3").text(), std::string("79.50"));
         QCOMPARE(venster->label("lblVraag5").caption(), std::string("2,5"));
-        QCOMPARE(venster->textBox("txtVraag6").text(), std::string("2.5"));
         // The answers are computed from the kept texts, and typed with a comma they are right.
         beantwoord({"15,9", "63,6"});
         QCOMPARE(dialogen->berichten.back().titel, std::string("PRIMA ZO !"));

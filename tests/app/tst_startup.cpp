@@ -6,14 +6,15 @@
 #include "app/hoofdvenster.h"
 #include "app/programmaicoon.h"
 #include "app/startlogo.h"
+#include "tijdelijk.h"
 #include "venstertest.h"
+#include "voer.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -21,9 +22,9 @@ using namespace prijslab;
 
 // An empty cache folder of the test's own for the kept start-up logo; its file's path.
 static QString VerseBewaarMap() {
-    static QTemporaryDir map;
-    QDir(map.path() + "/prijslab").removeRecursively();
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(map.path()));
+    static const TijdelijkeMap map("cache");
+    std::filesystem::remove_all(map.Pad() + "/prijslab");
+    qputenv("XDG_CACHE_HOME", map.Pad().c_str());
     return StartLogoBewaarPad();
 }
 
@@ -105,16 +106,11 @@ class TestStartup : public QObject {
         NepDialogen dialogen;
         // Six fields on every line, so whichever line the series starts at fails.
         Programmamap map(std::vector<std::string>(40, "|Artikel|80|79|25|2"));
-        QProcess kind;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        kind.setProcessEnvironment(env);
-        kind.start(QCoreApplication::applicationFilePath(),
-                   {"--foutrapport", QString::fromStdString(map.pad())});
-        QVERIFY(kind.waitForFinished(30000));
-        QCOMPARE(kind.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(kind.exitCode(), 1);
-        const QString fout = QString::fromUtf8(kind.readAllStandardError());
-        const QString uit = QString::fromUtf8(kind.readAllStandardOutput());
+        const Uitkomst kind = Voer(
+            {QCoreApplication::applicationFilePath().toStdString(), "--foutrapport", map.pad()});
+        QCOMPARE(kind.code, 1);
+        const QString fout = QString::fromStdString(kind.fout);
+        const QString uit = QString::fromStdString(kind.uit);
         const QString melding =
             QString::fromStdString("Bestand: " + map.pad() + "/Data/prijslab.txt, regel ");
         QVERIFY2(fout.contains("prijslab: " + melding), qPrintable(fout));

@@ -1,4 +1,6 @@
 // The one atomic write: a file is the old bytes or the new ones, whatever the disk or the name.
+#include <gtest/gtest.h>
+
 #include "bestand/atomair.h"
 #include "bestand/fout.h"
 

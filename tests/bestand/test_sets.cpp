@@ -1,4 +1,6 @@
 // Where the program finds its exercise set.
+#include <gtest/gtest.h>
+
 #include "bestand/sets.h"
 
 #include <map>
@@ -19,6 +21,7 @@ Omgeving Met(std::map<std::string, std::string> waarden) {
 struct MappenGeval {
     const char* naam;
     std::map<std::string, std::string> omgeving;
+    std::string eigen; // the user's own set, where a new set goes
     std::vector<std::string> mappen;
 };
 
@@ -31,6 +34,7 @@ class SetMappenTest : public ::testing::TestWithParam<MappenGeval> {};
 
 TEST_P(SetMappenTest, InDeVolgordeVanXdg) {
     EXPECT_EQ(SetMappen(Met(GetParam().omgeving)), GetParam().mappen);
+    EXPECT_EQ(EigenSetMap(Met(GetParam().omgeving)), GetParam().eigen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,23 +42,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MappenGeval{"NietsGezet",
                     {{"HOME", "/home/juf"}},
+                    "/home/juf/.local/share/prijslab",
                     {"/home/juf/.local/share/prijslab", "/usr/local/share/prijslab",
                      "/usr/share/prijslab"}},
         MappenGeval{"AllesGezet",
                     {{"HOME", "/home/juf"},
                      {"XDG_DATA_HOME", "/data/eigen/"},
                      {"XDG_DATA_DIRS", "/school:/usr/share"}},
+                    "/data/eigen/prijslab",
                     {"/data/eigen/prijslab", "/school/prijslab", "/usr/share/prijslab"}},
         MappenGeval{"LeegIsNietGezet",
                     {{"HOME", "/home/juf"}, {"XDG_DATA_HOME", ""}, {"XDG_DATA_DIRS", ""}},
+                    "/home/juf/.local/share/prijslab",
                     {"/home/juf/.local/share/prijslab", "/usr/local/share/prijslab",
                      "/usr/share/prijslab"}},
         MappenGeval{"RelatieveMappenTellenNiet",
                     {{"HOME", "/home/juf"},
                      {"XDG_DATA_HOME", "eigen"},
                      {"XDG_DATA_DIRS", "rel::/usr/share"}},
+                    "/home/juf/.local/share/prijslab",
                     {"/home/juf/.local/share/prijslab", "/usr/share/prijslab"}},
-        MappenGeval{"GeenThuismap", {}, {"/usr/local/share/prijslab", "/usr/share/prijslab"}}),
+        MappenGeval{"GeenThuismap", {}, "", {"/usr/local/share/prijslab", "/usr/share/prijslab"}},
+        // The first folder is a school's, not the user's own: a new set does not go there.
+        MappenGeval{"RelatieveXdgEnRelatieveHome",
+                    {{"HOME", "juf"}, {"XDG_DATA_HOME", "eigen"}, {"XDG_DATA_DIRS", "/school"}},
+                    "",
+                    {"/school/prijslab"}},
+        // Taken as they are: no pattern, no escape.
+        MappenGeval{"VreemdeTekens",
+                    {{"XDG_DATA_HOME", "/x/g* \\c\\n"}, {"XDG_DATA_DIRS", "/a b/*:/c\\d"}},
+                    "/x/g* \\c\\n/prijslab",
+                    {"/x/g* \\c\\n/prijslab", "/a b/*/prijslab", "/c\\d/prijslab"}}),
     [](const auto& geval) { return std::string(geval.param.naam); });
 
 TEST(SetInGebruik, DeEersteMapMetEenTabel) {
@@ -78,6 +96,16 @@ TEST(SetInGebruik, DeEersteMapMetEenTabel) {
     EXPECT_EQ(SetInGebruik(Met(
                   {{"XDG_DATA_HOME", "/bestaat/niet"}, {"XDG_DATA_DIRS", "/bestaat/ook/niet"}})),
               "");
+}
+
+// The shipped set beside a build's program or in the package; without a program folder (no
+// /proc) nothing, not a folder from the root.
+TEST(GeleverdeSet, NaastHetProgramma) {
+    TijdelijkeMap usr("usr");
+    usr.Schrijf("share/prijslab/Data/prijslab.txt", "x\n");
+    std::filesystem::create_directories(usr.Pad() + "/bin");
+    EXPECT_EQ(GeleverdeSet(usr.Pad() + "/bin"), usr.Pad() + "/share/prijslab");
+    EXPECT_EQ(GeleverdeSet(""), "");
 }
 
 TEST(ZoekInSet, EenBestandUitDeSetOfAndersUitDeGeleverdeSet) {

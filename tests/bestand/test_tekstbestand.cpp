@@ -34,11 +34,13 @@ TEST(DecodeerTekst, Utf8BlijftAndersWindows1252) {
 
 TEST(Tekstlezer, LeestRegelsMetCrLfLfOfCr) {
     TijdelijkeMap map;
-    const std::string pad =
-        map.Schrijf("t.txt", "een\r\ntwee\ndrie \x80\r\n\r\nmac\rmac2\r\rlaatste");
+    const std::string inhoud = "een\r\ntwee\ndrie \x80\r\n\r\nmac\rmac2\r\rlaatste";
+    const std::string pad = map.Schrijf("t.txt", inhoud);
     Tekstlezer lezer = Tekstlezer::OpenTextFile(pad);
     EXPECT_EQ(lezer.Regelnummer(), 0);
+    EXPECT_EQ(lezer.Grootte(), inhoud.size());
     EXPECT_EQ(lezer.ReadLine(), "een");
+    EXPECT_EQ(lezer.Gelezen(), 5u); // CR LF counts as the two bytes it is
     lezer.SkipLine();
     EXPECT_EQ(lezer.ReadLine(), "drie €");
     EXPECT_EQ(lezer.ReadLine(), "");
@@ -47,6 +49,7 @@ TEST(Tekstlezer, LeestRegelsMetCrLfLfOfCr) {
     EXPECT_EQ(lezer.ReadLine(), "");
     EXPECT_EQ(lezer.ReadLine(), "laatste"); // without line end it still counts
     EXPECT_EQ(lezer.Regelnummer(), 8);
+    EXPECT_EQ(lezer.Gelezen(), inhoud.size());
     try {
         lezer.ReadLine();
         FAIL() << "past the end";

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "bestand/tekstbestand.h"
 #include "drill/antwoorden.h"
 #include "drill/oefening.h"
-#include "bestand/tekstbestand.h"
 #include "tijdelijk.h"
 
 using namespace prijslab;

@@ -42,6 +42,10 @@ TEST(Schema, DertigOefeningenOpBeideNiveaus) {
         {25, 80, 160, false}, {26, 82, 164, true},   {27, 89, 178, false}, {28, 91, 182, false},
         {29, 93, 186, true},  {30, 100, 200, false},
     };
+    struct Doel {
+        int aantal, score1, score2;
+    };
+    const Doel doelen[] = {{10, 30, 60}, {20, 60, 120}, {30, 100, 200}};
     for (std::int16_t niveau : {1, 2}) {
         ReeksStatus status;
         status.Niveau = niveau;
@@ -53,9 +57,11 @@ TEST(Schema, DertigOefeningenOpBeideNiveaus) {
             EXPECT_TRUE(Beoordeel(status, kAllesJuist, kVoorbeeld));
             EXPECT_EQ(status.MaxScore, niveau == 1 ? rij.maxScore1 : rij.maxScore2);
             EXPECT_EQ(IsBonusMoment(status.MaxScore, niveau), rij.bonusVolgt);
-            status.Modus = IsBonusMoment(status.MaxScore, niveau) ? 2 : 1;
-            for (int aantal : {10, 20, 30}) // the series ends exactly there, never before
-                EXPECT_EQ(status.MaxScore == DoelscoreVoor(aantal, niveau), rij.oefening == aantal);
+            status.Modus = rij.bonusVolgt ? 2 : 1;
+            // The series of 10, 20 and 30 end exactly there, never before.
+            for (const Doel& doel : doelen)
+                EXPECT_EQ(status.MaxScore == (niveau == 1 ? doel.score1 : doel.score2),
+                          rij.oefening == doel.aantal);
         }
         // Every box of every exercise right: 2 points a box at level 2.
         EXPECT_EQ(status.Score, (20 * 2 + 10 * 5) * niveau);

@@ -9,15 +9,20 @@
 #include <algorithm>
 #include <filesystem>
 #include <QAccessible>
+#include <QApplication>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
 #include <sys/stat.h>
 
 using namespace forms;
@@ -47,6 +52,30 @@ constexpr FormDesign Venster{.name = "frmTest",
                              .areaHeight = 8400,
                              .placement = Placement::Maximised,
                              .controlBox = false};
+
+// What the pupil reads of a text that Qt shows in this format (a tooltip is always AutoText).
+QString gelezen(const QString& tekst, Qt::TextFormat formaat) {
+    if (formaat == Qt::PlainText || (formaat == Qt::AutoText && !Qt::mightBeRichText(tekst)))
+        return tekst;
+    QTextDocument document;
+    document.setHtml(tekst);
+    return document.toPlainText();
+}
+
+// The label of the modal dialog that the call opens, read and answered from inside its loop.
+template <class Dialog, class F> QString dialoogLabel(F&& open) {
+    QString tekst;
+    QTimer::singleShot(0, [&tekst] {
+        auto* dialoog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialoog) return;
+        const auto labels = dialoog->template findChildren<QLabel*>();
+        for (const QLabel* l : labels)
+            if (!l->text().isEmpty()) tekst = gelezen(l->text(), l->textFormat());
+        dialoog->reject();
+    });
+    open();
+    return tekst;
+}
 
 } // namespace
 
@@ -251,6 +280,45 @@ class TestForms : public QObject {
         vak.nameAfter({&f.label("lblStuks")});
         f.label("lblAantal").setCaption("3");
         QCOMPARE(naam("txtVak"), QString("stuks kosten"));
+    }
+
+    // A table field or a folder name quoted in a message, caption or tooltip is shown as
+    // written: as rich text an <img> would load any file (/dev/zero took gigabytes).
+    void textFromFilesIsShownAsWritten_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("plaatje") << QString("<img src=\"" PRIJSLAB_DATA_DIR
+                                            "/Beeld/rekenmachine.gif\">");
+        QTest::newRow("vet") << QString("<b>vet</b>");
+        QTest::newRow("ampersand en tag") << QString("a & b <i>");
+        QTest::newRow("twee regels") << QString("<p>Beeld/x.png</p>\nDe regel &amp; meer");
+        QTest::newRow("gewoon") << QString("Bestand: Data/prijslab.txt, regel 3\n3 < 5 & 6 > 2");
+    }
+    void textFromFilesIsShownAsWritten() {
+        QFETCH(QString, tekst);
+        const std::string utf8 = tekst.toStdString();
+        QCOMPARE(dialoogLabel<QMessageBox>(
+                     [&] { dialogs().messageBox(utf8, "PRIJSLAB", Icon::Exclamation); }),
+                 tekst);
+        QCOMPARE(dialoogLabel<QInputDialog>([&] { dialogs().inputBox(utf8, "PRIJSLAB"); }), tekst);
+
+        Form f(Venster, Rijen);
+        Label& l = f.label("lblStuks");
+        l.setCaption(utf8);
+        QCOMPARE(gelezen(l.label()->text(), l.label()->textFormat()), tekst);
+        ControlDesign rij = Rijen[2];
+        rij.toolTip = utf8;
+        const ControlDesign rijen[] = {rij};
+        Form metTip(Venster, rijen);
+        Control* const getipt[] = {&f.textBox("txtVak"), &f.image("img")};
+        for (Control* c : getipt)
+            c->setToolTip(utf8);
+        Control* const tips[] = {getipt[0], getipt[1], &metTip.textBox("txtVak")};
+        for (Control* c : tips) {
+            const QString tip = c->widget()->toolTip();
+            QCOMPARE(gelezen(tip, Qt::AutoText), tekst);
+            // Ordinary text stays as it was.
+            if (!Qt::mightBeRichText(tekst)) QCOMPARE(tip, tekst);
+        }
     }
 
     void handlerFailureIsReportedAndStopsTheHandler() {

@@ -1,24 +1,27 @@
 #pragma once
-// A folder of its own for each test, removed afterwards.
+// A folder of its own for each test, removed afterwards. mkdtemp makes the name unique, so two
+// folders of one test, and two test programs run at once, never share one; it needs neither test
+// framework, so GoogleTest and Qt Test tests use the same folder.
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
+#include <system_error>
 
 class TijdelijkeMap {
   public:
-    // soort tells apart two folders of one test.
+    // soort goes into the name (prijslab-soort-XXXXXX), to tell a folder left behind.
     explicit TijdelijkeMap(std::string_view soort = "map") {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string naam = std::string("prijslab-") + info->test_suite_name() + "-" + info->name() +
-                           "-" + std::string(soort) + "-" + std::to_string(::getpid());
+        std::string naam = "prijslab-" + std::string(soort) + "-XXXXXX";
         for (char& c : naam)
             if (c == '/') c = '_';
-        pad_ = std::filesystem::temp_directory_path() / naam;
-        std::filesystem::create_directories(pad_);
+        std::string sjabloon = (std::filesystem::temp_directory_path() / naam).string();
+        if (!::mkdtemp(sjabloon.data()))
+            throw std::filesystem::filesystem_error(
+                "mkdtemp", sjabloon, std::error_code(errno, std::generic_category()));
+        pad_ = sjabloon;
     }
     ~TijdelijkeMap() {
         std::error_code fout;

@@ -1,12 +1,15 @@
 #pragma once
 // What the window tests share: dialogs answered without a modal loop, a program folder with an
 // exercise table of the test's own, and the main window over them.
+#include "drill/antwoorden.h"
 #include "app/frmprijslab.h"
 #include "forms/dialogs.h"
 #include "forms/errors.h"
 #include "forms/runtime.h"
 #include "media/geluidsmodule.h"
+#include "tijdelijk.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QObject>
-#include <QTemporaryDir>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -57,7 +59,7 @@ class NepDialogen : public forms::Dialogs {
 class Programmamap {
   public:
     explicit Programmamap(const std::vector<std::string>& regels) {
-        const std::string map = dir_.path().toStdString();
+        const std::string map = dir_.Pad();
         std::filesystem::create_directories(map + "/Beeld");
         std::filesystem::create_directories(map + "/Data");
         std::filesystem::copy_file(PRIJSLAB_DATA_DIR "/Beeld/rekenmachine.gif",
@@ -76,14 +78,14 @@ class Programmamap {
         for (const std::string& r : regels)
             uit << r << "\r\n";
     }
-    std::string pad() const { return dir_.path().toStdString(); }
+    std::string pad() const { return dir_.Pad(); }
     void schrijfGeluid(const std::string& naam, const std::string& inhoud) const {
         std::filesystem::create_directories(pad() + "/Geluid");
         std::ofstream(pad() + "/Geluid/" + naam, std::ios::binary) << inhoud;
     }
 
   private:
-    QTemporaryDir dir_;
+    TijdelijkeMap dir_{"programma"};
     std::filesystem::path vorige_;
 };
 
@@ -140,12 +142,17 @@ class Hoofdvenstertest : public QObject {
         QTest::keyClick(e, Qt::Key_Delete);
         QTest::keyClicks(e, QString::fromStdString(t));
     }
-    // The right answers to the exercise on screen: two, or five for a bonus exercise.
+    // The right answers to the exercise on screen, worked out from the numbers of the question
+    // as the pupil reads them: two, or five for a bonus exercise.
     std::vector<std::string> juisteAntwoorden() const {
-        std::vector<std::string> juist;
-        for (const char* naam :
-             {"txtKorting1", "txtNetto1", "txtPrijs2", "txtKorting2", "txtNetto2"})
-            juist.push_back(venster->textBox(naam).text());
+        auto getal = [this](const char* naam) {
+            std::string tekst = venster->label(naam).caption();
+            std::replace(tekst.begin(), tekst.end(), ',', '.');
+            return tekst;
+        };
+        const prijslab::Antwoorden a = prijslab::BerekenAntwoorden(
+            getal("lblVraag2"), getal("lblVraag3"), getal("lblVraag4"), getal("lblVraag5"));
+        std::vector<std::string> juist = {a.Korting1, a.Netto1, a.Prijs2, a.Korting2, a.Netto2};
         juist.resize(venster->textBox("txtOplossing5").visible() ? 5 : 2);
         return juist;
     }

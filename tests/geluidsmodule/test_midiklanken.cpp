@@ -135,9 +135,11 @@ std::string Noten(std::size_t n, int delta = 0) {
     return Spoor(b + Einde);
 }
 
+// The bounds as the manual gives them: 1 MB, 256 tracks, 100,000 events, and 2,048 notes (every
+// key of the 16 channels) struck at one moment in a track.
 TEST(DeuntjeTeGroot, BegrenstBytesSporenGebeurtenissenEnNotenTegelijk) {
     std::string veelSporen = Kop(1);
-    for (std::size_t i = 0; i <= MaxSporen; ++i)
+    for (int i = 0; i < 257; ++i)
         veelSporen += Spoor(Einde);
     struct Geval {
         const char* naam;
@@ -147,19 +149,17 @@ TEST(DeuntjeTeGroot, BegrenstBytesSporenGebeurtenissenEnNotenTegelijk) {
     const std::vector<Geval> gevallen = {
         {"a tune", EenSpoor({0, 0xC0, 40, 0, 0x90, 60, 100}), ""},
         {"text is not for this check", "dit is geen muziek", ""},
-        {"as many notes at one moment as keys on all channels", Kop(1) + Noten(MaxNotenTegelijk),
-         ""},
-        {"one note more at that moment", Kop(1) + Noten(MaxNotenTegelijk + 1), "noten tegelijk"},
-        {"the same notes one tick apart", Kop(1) + Noten(MaxNotenTegelijk + 1, 1), ""},
+        {"as many notes at one moment as keys on all channels", Kop(1) + Noten(2048), ""},
+        {"one note more at that moment", Kop(1) + Noten(2049), "noten tegelijk"},
+        {"the same notes one tick apart", Kop(1) + Noten(2049, 1), ""},
         {"a header that promises too many tracks", "MThd" + Lengte(6) + Bytes({0, 1, 1, 1, 0, 96}),
          "256 sporen"},
         {"more track chunks than the header says", veelSporen, "256 sporen"},
-        {"as many events as may be", Kop(1) + Noten(MaxGebeurtenissen - 1, 1), ""},
-        {"one event more", Kop(1) + Noten(MaxGebeurtenissen, 1), "gebeurtenissen"},
+        {"as many events as may be", Kop(1) + Noten(99999, 1), ""},
+        {"one event more", Kop(1) + Noten(100000, 1), "gebeurtenissen"},
         {"a damaged track counts its bytes",
-         Kop(1) + Spoor(Bytes({0, 0xF5}) + std::string(2 * MaxGebeurtenissen, '\x01')),
-         "gebeurtenissen"},
-        {"more than a megabyte", Kop(1) + Spoor(std::string(MaxDeuntjeBytes, '\0')), "1 MB"},
+         Kop(1) + Spoor(Bytes({0, 0xF5}) + std::string(200000, '\x01')), "gebeurtenissen"},
+        {"more than a megabyte", Kop(1) + Spoor(std::string(1024 * 1024, '\0')), "1 MB"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);

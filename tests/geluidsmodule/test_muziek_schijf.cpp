@@ -2,6 +2,7 @@
 // that it plays.
 #include "geluidsmodule/audio.h"
 #include "geluidsmodule/muziekspeler.h"
+#include "tijdelijk.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,8 @@
 namespace {
 
 TEST(MuziekOpSchijf, HetStartdeuntjeKlinkt) {
-    const std::string uit = (std::filesystem::temp_directory_path() /
-                             ("prijslab_muziek_" + std::to_string(::getpid()) + ".raw"))
-                                .string();
+    const TijdelijkeMap map("muziek");
+    const std::string uit = map.Pad() + "/muziek.raw";
     ASSERT_EQ(setenv("SDL_AUDIODRIVER", "disk", 1), 0);
     ASSERT_EQ(setenv("SDL_DISKAUDIOFILE", uit.c_str(), 1), 0);
     ASSERT_TRUE(prijslab::OpenAudio());
@@ -38,7 +38,6 @@ TEST(MuziekOpSchijf, HetStartdeuntjeKlinkt) {
     std::vector<std::int16_t> monsters;
     for (std::int16_t m; in.read(reinterpret_cast<char*>(&m), sizeof m);)
         monsters.push_back(m);
-    std::filesystem::remove(uit);
     ASSERT_GT(monsters.size(), 44100u); // half a second of stereo at least
     double som = 0;
     int piek = 0;

@@ -7,6 +7,8 @@
 #include <set>
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
 using namespace prijslab;
 using forms::Colour;
 
@@ -144,6 +146,53 @@ TEST(LeesHelptekst, HoogstensDrieduizendRegels) {
         EXPECT_EQ(fout.regel(), 3001);
         EXPECT_EQ(fout.bestand(), map.Pad() + "/te.txt");
         EXPECT_EQ(fout.wat(), "De helptekst mag hoogstens 3000 regels hebben.");
+    }
+}
+
+// A file can be as big as the reader allows, yet each tick draws the lines in sight in full.
+TEST(LeesHelptekst, HoogstensEenMegabyteEnTienduizendTekensEenRegel) {
+    TijdelijkeMap map;
+    const auto keer = [](const std::string& s, std::size_t n) {
+        std::string uit;
+        for (std::size_t i = 0; i < n; ++i)
+            uit += s;
+        return uit;
+    };
+    // Lines of 999 characters and CR LF, cut off at the given size.
+    const auto vol = [&](std::size_t bytes) {
+        return keer(std::string(999, 'x') + "\r\n", bytes / 1001 + 1).substr(0, bytes);
+    };
+    const std::string teGroot = "De helptekst mag hoogstens 1 MB (1048576 bytes) groot zijn.";
+    const std::string teLang = "Een regel van de helptekst mag hoogstens 10000 tekens hebben.";
+    const struct {
+        std::string naam, inhoud;
+        std::size_t regels; // when read
+        std::string wat;    // else the fault
+        long regel;
+    } gevallen[] = {
+        {"precies 1 MB", vol(MaxHelptekstBytes), 1048, "", 0},
+        {"1 MB en 1 byte", vol(MaxHelptekstBytes + 1), 0, teGroot, 0},
+        {"10000 tekens", "een\r\n" + std::string(10000, 'x'), 2, "", 0},
+        {"10001 tekens", "een\r\n" + std::string(10001, 'x') + "\r\ndrie\r\n", 0, teLang, 2},
+        {"10000 tekens UTF-8", keer("\xE2\x82\xAC", 10000) + "\n", 1, "", 0},
+        {"10001 tekens UTF-8", keer("\xE2\x82\xAC", 10001) + "\n", 0, teLang, 1},
+        {"10000 tekens Windows-1252", std::string(10000, '\x80') + "\r", 1, "", 0},
+        {"10001 tekens Windows-1252", "\r" + std::string(10001, '\x80'), 0, teLang, 2},
+        {"voorbij de grens van de lezer", "een\n" + std::string(kMaxRegelLengte + 1, 'x'), 0,
+         teLang, 2},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const std::string pad = map.Schrijf("Help.txt", g.inhoud);
+        try {
+            const std::vector<std::string> regels = LeesHelptekst(pad);
+            EXPECT_TRUE(g.wat.empty()) << "read";
+            EXPECT_EQ(regels.size(), g.regels);
+        } catch (const Fout& fout) {
+            EXPECT_EQ(fout.wat(), g.wat);
+            EXPECT_EQ(fout.bestand(), pad);
+            EXPECT_EQ(fout.regel(), g.regel);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The help window driven tick by tick: real frames read back from the visible box, the end of
 // a pass, failures at a restart, and several windows at once.
 #include "bestand/tekstbestand.h"
+#include "forms/dialogs.h"
 #include "forms/errors.h"
 #include "forms/runtime.h"
 #include "help/frmhelp.h"
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <QApplication>
 #include <QFrame>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -51,6 +53,29 @@ QImage zichtbaar(FrmHelp& venster) {
     const QImage heel = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int rand = static_cast<QFrame*>(box)->frameWidth();
     return heel.copy(rand, rand, heel.width() - 2 * rand, heel.height() - 2 * rand);
+}
+
+// The message boxes shown, answered at once.
+class Meldingen final : public forms::Dialogs {
+  public:
+    Meldingen() { forms::setDialogs(this); }
+    ~Meldingen() override { forms::setDialogs(nullptr); }
+    void messageBox(const std::string& tekst, const std::string&, forms::Icon icoon) override {
+        teksten.push_back(tekst);
+        iconen.push_back(icoon);
+    }
+    std::string inputBox(const std::string&, const std::string&) override { return {}; }
+    std::vector<std::string> teksten;
+    std::vector<forms::Icon> iconen;
+};
+
+// The pupil reads the file and what is wrong, and that the program goes on.
+void verwachtMelding(const Meldingen& meldingen, const std::string& kop) {
+    QCOMPARE(meldingen.teksten.size(), std::size_t(1));
+    const std::string& tekst = meldingen.teksten[0];
+    QVERIFY2(tekst.starts_with(kop) && tekst.ends_with("Je kunt gewoon verder oefenen."),
+             tekst.c_str());
+    QCOMPARE(meldingen.iconen[0], forms::Icon::Exclamation);
 }
 
 void tik(FrmHelp& venster, int keer) {
@@ -185,10 +210,12 @@ class TestFrmHelp : public QObject {
         QTest::newRow("verwijderd") << 0;
         QTest::newRow("3001 regels") << 1;
         QTest::newRow("map") << 2;
+        QTest::newRow("groter dan 1 MB") << 3;
     }
     void aFailingReloadLeavesTheTextStillAndTheWindowUsable() {
         QFETCH(int, soort);
         Helpmap map(regels(1));
+        Meldingen meldingen;
         QPointer<FrmHelp> venster = new FrmHelp();
         venster->showAsDesigned();
         tik(*venster, 18 + 303);
@@ -198,7 +225,10 @@ class TestFrmHelp : public QObject {
             std::filesystem::remove(map.tekst());
             std::filesystem::create_directories(map.tekst());
         }
+        if (soort == 3) map.schrijf(regels(1100, std::string(1000, 'H')));
+        QVERIFY(meldingen.teksten.empty());
         tik(*venster, 1);
+        verwachtMelding(meldingen, "Bestand: " + map.tekst());
         QVERIFY(venster->button("cmdEinde").visible());
         QVERIFY(!venster->tmrVeld().enabled());
         QVERIFY(venster->isVisible());
@@ -207,21 +237,44 @@ class TestFrmHelp : public QObject {
         QVERIFY(venster.isNull());
     }
 
+    // The window itself throws; OpenHelp tells the pupil and opens none.
     void aFailingFirstLoadThrowsWithTheFile_data() {
         QTest::addColumn<int>("aantal");
-        QTest::newRow("ontbreekt") << -1;
-        QTest::newRow("3001 regels") << MaxHelpregels + 1;
+        QTest::addColumn<int>("lengte");
+        QTest::addColumn<int>("regel");
+        QTest::newRow("ontbreekt") << -1 << 8 << 0;
+        QTest::newRow("3001 regels") << MaxHelpregels + 1 << 8 << MaxHelpregels + 1;
+        QTest::newRow("10001 tekens") << 1 << 10001 << 1;
+        QTest::newRow("groter dan 1 MB") << 1100 << 1000 << 0;
     }
     void aFailingFirstLoadThrowsWithTheFile() {
         QFETCH(int, aantal);
-        Helpmap map(regels(std::max(aantal, 0)));
+        QFETCH(int, lengte);
+        QFETCH(int, regel);
+        Helpmap map(regels(std::max(aantal, 0), std::string(std::size_t(lengte), 'H')));
         if (aantal < 0) std::filesystem::remove(map.tekst());
         try {
             FrmHelp venster;
             QFAIL("loaded");
         } catch (const Fout& fout) {
             QCOMPARE(fout.bestand(), map.tekst());
+            QCOMPARE(fout.regel(), long(regel));
         }
+        Meldingen meldingen;
+        QCOMPARE(OpenHelp(1.0), nullptr);
+        verwachtMelding(meldingen, "Bestand: " + map.tekst());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!dynamic_cast<FrmHelp*>(w));
+    }
+
+    void openHelpShowsOneMoreWindow() {
+        Helpmap map(regels(3));
+        Meldingen meldingen;
+        QPointer<FrmHelp> venster = OpenHelp(1.0);
+        QVERIFY(venster && venster->isVisible());
+        QCOMPARE(venster->Veld().AantalRegels(), 3);
+        QVERIFY(meldingen.teksten.empty());
+        delete venster;
     }
 
     void emptyTextShowsSluitenAtOnceAndCloses() {

@@ -3,6 +3,7 @@
 // silent and says so once. Built three times: beside the module, in a folder without it, and
 // beside it on a machine where nothing can be heard.
 #include "media/geluidsmodule.h"
+#include "tijdelijk.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,8 @@ const std::string Tune = std::string(PRIJSLAB_DATA_DIR) + "/Geluid/cooleys.mid";
 
 TEST(GeluidsModule, ZonderUitgangNietsGeladenTotErEenKomt) {
     namespace fs = std::filesystem;
-    const fs::path wortel = fs::path(testing::TempDir()) / "geen-uitgang";
-    fs::remove_all(wortel);
+    const TijdelijkeMap machine("geen-uitgang");
+    const fs::path wortel = machine.Pad();
     fs::create_directories(wortel / "dev/snd");
     Geluidsomgeving omgeving;
     omgeving.variabele = [](const char*) { return std::string(); };
@@ -53,7 +54,6 @@ TEST(GeluidsModule, ZonderUitgangNietsGeladenTotErEenKomt) {
     EXPECT_EQ(speler->Toestand(), Speelt);
     EXPECT_TRUE(Geladen("libSDL2_mixer-2.0.so.0"));
     speler->Stop();
-    fs::remove_all(wortel);
 }
 
 #elif !defined(ZONDER_MODULE)

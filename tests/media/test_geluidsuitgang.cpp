@@ -1,5 +1,6 @@
 // Whether sound can be heard here, over a folder that stands for the machine.
 #include "media/geluidsuitgang.h"
+#include "tijdelijk.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,9 @@ namespace fs = std::filesystem;
 class Uitgang : public testing::Test {
   protected:
     void SetUp() override {
-        wortel_ = fs::path(testing::TempDir()) /
-                  ("uitgang-" +
-                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(wortel_);
         fs::create_directories(wortel_ / "home/anna");
         variabelen_["HOME"] = (wortel_ / "home/anna").string();
     }
-    void TearDown() override { fs::remove_all(wortel_); }
 
     // An empty file at a path below the machine's root.
     void Maak(const std::string& pad) {
@@ -41,7 +37,8 @@ class Uitgang : public testing::Test {
         return GeluidsuitgangMogelijk(omgeving);
     }
 
-    fs::path wortel_;
+    const TijdelijkeMap machine_{"uitgang"};
+    const fs::path wortel_ = machine_.Pad();
     std::map<std::string, std::string> variabelen_;
 };
 

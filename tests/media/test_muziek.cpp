@@ -1,12 +1,12 @@
 // The music procedures against a recording player.
 #include "media/muziek.h"
 #include "opnemer.h"
+#include "tijdelijk.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace prijslab;
@@ -39,20 +39,16 @@ TEST(WisselMuziek, StoptSpeeltOfDoetNietsTussenToestanden) {
 
 TEST(Muziek, PadenVolgenDeHuidigeMapOpHetMomentVanDeAanroep) {
     const fs::path vorige = fs::current_path();
-    const fs::path a = fs::temp_directory_path() / ("prijslab-set-a-" + std::to_string(::getpid()));
-    const fs::path b = fs::temp_directory_path() / ("prijslab-set-b-" + std::to_string(::getpid()));
-    fs::create_directories(a / "Geluid");
-    fs::create_directories(b / "Geluid");
-    std::ofstream(a / "Geluid" / "cooleys.mid") << "x";
-    std::ofstream(b / "Geluid" / "furelise2.mid") << "x";
+    const TijdelijkeMap setA("set-a"), setB("set-b");
+    const fs::path a = setA.Pad(), b = setB.Pad();
+    setA.Schrijf("Geluid/cooleys.mid", "x");
+    setB.Schrijf("Geluid/furelise2.mid", "x");
     Opnemer speler;
     fs::current_path(a);
     StartMuziek(speler);
     fs::current_path(b);
     KiesMuziek(speler, "4");
     fs::current_path(vorige);
-    fs::remove_all(a);
-    fs::remove_all(b);
     EXPECT_EQ(speler.log,
               (Log{"kies " + a.string() + "/Geluid/cooleys.mid", "speel", "stop",
                    "kies " + b.string() + "/Geluid/furelise2.mid", "keer 20", "speel"}));
@@ -70,11 +66,10 @@ TEST(KiesMuziek, StoptKiestHetNummerEnSpeeltTwintigKeer) {
         {"", nullptr},
     };
     // In a set that holds every tune.
-    const fs::path set =
-        fs::temp_directory_path() / ("prijslab-kies-" + std::to_string(::getpid()));
-    fs::create_directories(set / "Geluid");
+    const TijdelijkeMap map("kies");
+    const fs::path set = map.Pad();
     for (const Geval& g : gevallen)
-        if (g.bestand) std::ofstream(set / "Geluid" / g.bestand) << "x";
+        if (g.bestand) map.Schrijf(std::string("Geluid/") + g.bestand, "x");
     const fs::path was = fs::current_path();
     fs::current_path(set);
     const std::string geluid = set.string() + "/Geluid/";
@@ -90,7 +85,6 @@ TEST(KiesMuziek, StoptKiestHetNummerEnSpeeltTwintigKeer) {
         EXPECT_EQ(speler.toestand, Speelt);
     }
     fs::current_path(was);
-    fs::remove_all(set);
 }
 
 } // namespace
@@ -99,17 +93,15 @@ namespace {
 
 // A teacher's set may hold some tunes of its own; the others come from the program's folder.
 TEST(DeuntjePad, UitDeSetOfUitDeMapVanHetProgramma) {
-    const fs::path set =
-        fs::temp_directory_path() / ("prijslab-deuntjes-" + std::to_string(::getpid()));
-    fs::create_directories(set / "Geluid");
-    std::ofstream(set / "Geluid" / "ballet.mid") << "x";
+    const TijdelijkeMap map("deuntjes");
+    const fs::path set = map.Pad();
+    map.Schrijf("Geluid/ballet.mid", "x");
     const fs::path was = fs::current_path();
     fs::current_path(set);
     const std::string programma = fs::read_symlink("/proc/self/exe").parent_path().string();
     EXPECT_EQ(DeuntjePad(2), set.string() + "/Geluid/ballet.mid");
     const std::string elders = DeuntjePad(8);
     fs::current_path(was);
-    fs::remove_all(set);
     // Not in the set: the shipped tune beside the program (the test's own folder).
     EXPECT_EQ(elders, programma + "/Geluid/cooleys.mid");
     EXPECT_EQ(DeuntjePad(99), "");

@@ -1,5 +1,7 @@
 // The table file of the window for making sets and the files of a set: bytes kept, encoding and
 // line ends kept, pictures taken in, the set copied, saving that fails leaving the old file.
+#include <gtest/gtest.h>
+
 #include "bestand/afbeelding.h"
 #include "bestand/fout.h"
 #include "oefeningen/setbeheer.h"

@@ -78,6 +78,7 @@ class TestOefeningen : public Hoofdvenstertest {
         QVERIFY(scherm->OpenSet(set));
     }
     Tabelmodel& model() { return scherm->Model(); }
+    Tabeldocument& document() { return scherm->Document(); }
     bool zet(int rij, int kolom, const QString& tekst) {
         return model().setData(model().index(rij, kolom), tekst, Qt::EditRole);
     }
@@ -102,35 +103,36 @@ class TestOefeningen : public Hoofdvenstertest {
         QTest::addColumn<int>("kolom");
         QTest::addColumn<QString>("getypt");
         QTest::addColumn<QString>("bewaard");
-        QTest::newRow("prijs met komma") << int(KolomPrijsMakkelijk) << "12,50"
-                                         << "12.50";
-        QTest::newRow("prijs met punt") << int(KolomPrijsMoeilijk) << "13.75"
-                                        << "13.75";
-        QTest::newRow("procent met komma") << int(KolomKortingsbon) << "2,5"
-                                           << "2.5";
-        QTest::newRow("artikel houdt zijn komma") << int(KolomArtikel) << "Kaas, jong"
-                                                  << "Kaas, jong";
-        QTest::newRow("afbeelding") << int(KolomAfbeelding) << "Beeld/x.png"
-                                    << "Beeld/x.png";
+        QTest::addColumn<QByteArray>("regel");
+        QTest::newRow("prijs met komma")
+            << int(KolomPrijsMakkelijk) << "12,50"
+            << "12.50" << QByteArray("Beeld/fiets.png|Fiets 3 cr\xE8me|12.50|79|25|2|10|extra");
+        QTest::newRow("prijs met punt")
+            << int(KolomPrijsMoeilijk) << "13.75"
+            << "13.75" << QByteArray("Beeld/fiets.png|Fiets 3 cr\xE8me|80|13.75|25|2|10|extra");
+        QTest::newRow("procent met komma")
+            << int(KolomKortingsbon) << "2,5"
+            << "2.5" << QByteArray("Beeld/fiets.png|Fiets 3 cr\xE8me|80|79|2.5|2|10|extra");
+        QTest::newRow("artikel houdt zijn komma")
+            << int(KolomArtikel) << "Kaas, jong"
+            << "Kaas, jong" << QByteArray("Beeld/fiets.png|Kaas, jong|80|79|25|2|10|extra");
+        QTest::newRow("afbeelding")
+            << int(KolomAfbeelding) << "Beeld/x.png"
+            << "Beeld/x.png" << QByteArray("Beeld/x.png|Fiets 3 cr\xE8me|80|79|25|2|10|extra");
     }
     void eenVakjeWijzigen() {
         QFETCH(int, kolom);
         QFETCH(QString, getypt);
         QFETCH(QString, bewaard);
+        QFETCH(QByteArray, regel);
         openMet(Tabel1252());
         QVERIFY(zet(2, kolom, getypt));
         QCOMPARE(model().data(model().index(2, kolom), Qt::DisplayRole).toString(), bewaard);
         // Only that field of that line changed; the other fields and lines stay as they were.
         std::string verwacht = Tabel1252();
         const std::size_t begin = verwacht.find("Beeld/fiets.png|Fiets 3 ");
-        std::string regel = verwacht.substr(begin, verwacht.find("\r\n", begin) - begin);
-        std::vector<std::string> velden = AlleVelden(regel);
-        velden[std::size_t(kolom)] = bewaard.toLatin1().toStdString();
-        std::string nieuw;
-        for (std::size_t i = 0; i < velden.size(); ++i)
-            nieuw += (i ? "|" : "") + velden[i];
-        verwacht.replace(begin, regel.size(), nieuw);
-        QCOMPARE(model().Tabel().Bytes(), verwacht);
+        verwacht.replace(begin, verwacht.find("\r\n", begin) - begin, regel.toStdString());
+        QCOMPARE(document().Tabel().Bytes(), verwacht);
     }
 
     // Keyboard alone: typing starts an edit, Return keeps it, the arrows go on, Ctrl+Z undoes.
@@ -150,12 +152,12 @@ class TestOefeningen : public Hoofdvenstertest {
         typ(QStringLiteral("4 Boeken"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         typ(QStringLiteral("12,50"));
-        QCOMPARE(model().Veld(0, KolomArtikel), std::string("4 Boeken"));
-        QCOMPARE(model().Veld(0, KolomPrijsMakkelijk), std::string("12.50"));
+        QCOMPARE(document().Veld(0, Veld(KolomArtikel)), std::string("4 Boeken"));
+        QCOMPARE(document().Veld(0, Veld(KolomPrijsMakkelijk)), std::string("12.50"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(model().Veld(0, KolomPrijsMakkelijk), std::string("80"));
+        QCOMPARE(document().Veld(0, Veld(KolomPrijsMakkelijk)), std::string("80"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(model().Veld(0, KolomPrijsMakkelijk), std::string("12.50"));
+        QCOMPARE(document().Veld(0, Veld(KolomPrijsMakkelijk)), std::string("12.50"));
     }
 
     // Nieuwe set: a copy of the set in use, in the user's own folder (which Prijslab then uses)
@@ -172,7 +174,7 @@ class TestOefeningen : public Hoofdvenstertest {
         QCOMPARE(scherm->Set(), thuis + "/prijslab");
         QCOMPARE(Lees(thuis + "/prijslab/Data/prijslab.txt"), Tabel1252());
         QCOMPARE(Lees(thuis + "/prijslab/Beeld/fiets.png"), Lees(geleverd + "/Beeld/fiets.png"));
-        QCOMPARE(model().Tabel().Bytes(), Tabel1252());
+        QCOMPARE(document().Tabel().Bytes(), Tabel1252());
         // Now the own set is the set in use; the next new set goes where the teacher says.
         vragen->map = tmp->path() + "/klas8";
         scherm->NieuweSet();
@@ -204,16 +206,16 @@ class TestOefeningen : public Hoofdvenstertest {
         QVERIFY(zet(0, KolomArtikel, QStringLiteral("4 Boeken €")));
         QVERIFY(zet(39, KolomAantal, QStringLiteral("3")));
         QVERIFY(zet(1, KolomExtraKorting, QStringLiteral("7,5")));
-        QVERIFY(model().Tabel().Bytes() != Tabel1252());
+        QVERIFY(document().Tabel().Bytes() != Tabel1252());
         QVERIFY(scherm->isWindowModified());
-        const std::string gewijzigd = model().Tabel().Bytes();
+        const std::string gewijzigd = document().Tabel().Bytes();
         for (int i = 0; i < 3; ++i)
-            model().Stapel().undo();
-        QCOMPARE(model().Tabel().Bytes(), Tabel1252());
+            document().Stapel().undo();
+        QCOMPARE(document().Tabel().Bytes(), Tabel1252());
         QVERIFY(!scherm->isWindowModified());
         for (int i = 0; i < 3; ++i)
-            model().Stapel().redo();
-        QCOMPARE(model().Tabel().Bytes(), gewijzigd);
+            document().Stapel().redo();
+        QCOMPARE(document().Tabel().Bytes(), gewijzigd);
         // Saved: those bytes, in Windows-1252 with CR LF as before.
         QVERIFY(scherm->Opslaan());
         QCOMPARE(Lees(set + "/Data/prijslab.txt"), gewijzigd);
@@ -233,7 +235,7 @@ class TestOefeningen : public Hoofdvenstertest {
         QVERIFY(model().flags(model().index(39, KolomArtikel)) & Qt::ItemIsEditable);
         QVERIFY(!(model().flags(model().index(40, KolomArtikel)) & Qt::ItemIsEditable));
         QVERIFY(!zet(42, KolomArtikel, QStringLiteral("anders")));
-        QCOMPARE(model().Tabel().Bytes(), Tabel1252());
+        QCOMPARE(document().Tabel().Bytes(), Tabel1252());
         QVERIFY(model().data(model().index(41, KolomMeldingen)).toString().contains("40"));
     }
 
@@ -241,9 +243,9 @@ class TestOefeningen : public Hoofdvenstertest {
         openMet("Beeld/fiets.png|Fiets|80|79|25|2|10\n");
         QCOMPARE(model().rowCount(), 40);
         QVERIFY(zet(3, KolomArtikel, QStringLiteral("Step")));
-        QCOMPARE(model().Tabel().Bytes(), "Beeld/fiets.png|Fiets|80|79|25|2|10\n\n\n|Step");
-        model().Stapel().undo();
-        QCOMPARE(model().Tabel().Bytes(), "Beeld/fiets.png|Fiets|80|79|25|2|10\n");
+        QCOMPARE(document().Tabel().Bytes(), "Beeld/fiets.png|Fiets|80|79|25|2|10\n\n\n|Step");
+        document().Stapel().undo();
+        QCOMPARE(document().Tabel().Bytes(), "Beeld/fiets.png|Fiets|80|79|25|2|10\n");
     }
 
     // The rules' findings show on their cell as the teacher types, in the checker's words.
@@ -256,13 +258,13 @@ class TestOefeningen : public Hoofdvenstertest {
         const QModelIndex vakje = model().index(4, KolomAfbeelding);
         QVERIFY(model().data(vakje, Qt::BackgroundRole).isValid());
         const std::vector<Bevinding> regels =
-            ControleerRegel(5, model().Tabel().Tekst(4), model().AfbeeldingMappen());
+            ControleerRegel(5, document().Tabel().Tekst(4), model().AfbeeldingMappen());
         QVERIFY(!regels.empty());
         QVERIFY(model()
                     .data(vakje, Qt::ToolTipRole)
                     .toString()
                     .contains(QString::fromStdString(regels.front().tekst)));
-        model().Stapel().undo();
+        document().Stapel().undo();
         QVERIFY(model().data(meldingen).toString().isEmpty());
         QVERIFY(!model().data(vakje, Qt::BackgroundRole).isValid());
     }
@@ -312,7 +314,7 @@ class TestOefeningen : public Hoofdvenstertest {
         vragen->afbeelding = QString::fromStdString(bron);
         scherm->Tabel().setCurrentIndex(model().index(2, KolomArtikel));
         scherm->KiesAfbeelding();
-        QCOMPARE(model().Veld(2, 0), std::string("Beeld/mijn_pet.png"));
+        QCOMPARE(document().Veld(2, Veld::Afbeelding), std::string("Beeld/mijn_pet.png"));
         QCOMPARE(Lees(set + "/Beeld/mijn_pet.png"), Lees(bron));
         QCOMPARE(model().AfbeeldingPad(2), set + "/Beeld/mijn_pet.png");
         QVERIFY(!model().data(model().index(2, 0), Qt::DecorationRole).value<QPixmap>().isNull());
@@ -321,7 +323,7 @@ class TestOefeningen : public Hoofdvenstertest {
         vragen->afbeelding = QString::fromStdString(tmp->path().toStdString() + "/weg.png");
         scherm->KiesAfbeelding();
         QCOMPARE(vragen->berichten.size(), std::size_t(1));
-        QCOMPARE(model().Veld(2, 0), std::string("Beeld/mijn_pet.png"));
+        QCOMPARE(document().Veld(2, Veld::Afbeelding), std::string("Beeld/mijn_pet.png"));
     }
 
     void proberenStartPrijslabOpDezeSet() {
@@ -401,12 +403,12 @@ class TestOefeningen : public Hoofdvenstertest {
         QVERIFY(!zet(0, KolomPrijsMakkelijk, QStringLiteral("12\t50")));
         QCOMPARE(vragen->berichten.size(), std::size_t(3));
         QVERIFY(vragen->berichten[0].tekst.contains(QStringLiteral("\"|\"")));
-        QCOMPARE(model().Tabel().Bytes(), Tabel1252());
+        QCOMPARE(document().Tabel().Bytes(), Tabel1252());
         QVERIFY(zet(0, KolomArtikel, QStringLiteral("Jas blauw\r\n")));
         QVERIFY(zet(1, KolomPrijsMakkelijk, QStringLiteral("\t12,50\n")));
-        QCOMPARE(model().Veld(0, KolomArtikel), std::string("Jas blauw"));
-        QCOMPARE(model().Veld(1, KolomPrijsMakkelijk), std::string("12.50"));
-        QCOMPARE(Tabelbestand::Lees(model().Tabel().Bytes()).AantalRegels(), std::size_t(45));
+        QCOMPARE(document().Veld(0, Veld(KolomArtikel)), std::string("Jas blauw"));
+        QCOMPARE(document().Veld(1, Veld(KolomPrijsMakkelijk)), std::string("12.50"));
+        QCOMPARE(Tabelbestand::Lees(document().Tabel().Bytes()).AantalRegels(), std::size_t(45));
     }
 
     // Fields come from anyone's set: a tooltip shows them as the text they are, and a picture
@@ -475,7 +477,7 @@ class TestOefeningen : public Hoofdvenstertest {
         // Loaded again: the window shows the other table, its own change given up.
         vragen->antwoorden = {Dialogen::Ja};
         QVERIFY(!scherm->Opslaan());
-        QCOMPARE(model().Tabel().Bytes(), ander);
+        QCOMPARE(document().Tabel().Bytes(), ander);
         QVERIFY(!scherm->isWindowModified());
 
         // Overwritten: the window's table.
@@ -483,7 +485,7 @@ class TestOefeningen : public Hoofdvenstertest {
         QVERIFY(zet(0, KolomArtikel, QStringLiteral("Step")));
         vragen->antwoorden = {Dialogen::Nee, Dialogen::Ja};
         QVERIFY(scherm->Opslaan());
-        QCOMPARE(Lees(pad), model().Tabel().Bytes());
+        QCOMPARE(Lees(pad), document().Tabel().Bytes());
         QVERIFY(Lees(pad).find("|Step|") != std::string::npos);
     }
 
@@ -505,7 +507,7 @@ class TestOefeningen : public Hoofdvenstertest {
         }
         Voorbeeld voorbeeld;
         voorbeeld.ZetNiveau(niveau);
-        voorbeeld.Toon({"4 Boeken", "12.5", "13.75", "20", "3", "7.5"}, "");
+        voorbeeld.Toon(Oefening{{"", "4 Boeken", "12.5", "13.75", "20", "3", "7.5"}}, "");
         for (const char* naam : ZinLabels) {
             const forms::Label& hoofd = venster->label(naam);
             const forms::Label& kopie = voorbeeld.Venster().label(naam);

@@ -5,6 +5,7 @@
 #include "app/hoofdvenster.h"
 #include "screens/frmeinde.h"
 #include "venstertest.h"
+#include "voer.h"
 
 #include <chrono>
 #include <cstdio>
@@ -12,7 +13,6 @@
 #include <memory>
 #include <QApplication>
 #include <QPointer>
-#include <QProcess>
 #include <QTest>
 
 using namespace prijslab;
@@ -67,15 +67,11 @@ class TestFrmEinde : public QObject {
         QFETCH(QString, naam);
         QFETCH(QString, getoond);
         auto map = MapMetEindbeeld(true);
-        QProcess kind;
-        kind.start(QCoreApplication::applicationFilePath(),
-                   {"--einde", QString::fromStdString(map->pad()), naam});
-        QVERIFY(kind.waitForFinished(30000));
+        const Uitkomst kind = Voer({QCoreApplication::applicationFilePath().toStdString(),
+                                    "--einde", map->pad(), naam.toStdString()});
         const long long einde = nuMs();
-        const QString uit = QString::fromUtf8(kind.readAllStandardOutput());
-        const QString fout = QString::fromUtf8(kind.readAllStandardError());
-        QCOMPARE(kind.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(kind.exitCode() == 0, qPrintable(fout));
+        QVERIFY2(kind.code == 0, kind.fout.c_str());
+        const QString uit = QString::fromStdString(kind.uit);
 
         QStringList regels = uit.split('\n');
         QVERIFY2(regels.size() >= 5, qPrintable(uit));

@@ -191,8 +191,13 @@ TEST(Tabel, OnleesbaarBestandOfVerkeerdeOpdracht) {
         EXPECT_TRUE(u.uit.empty());
     }
 
-    for (const std::string& verkeerd : {"--niveau 3 " + Aanhalen(kGoed), std::string("--niveau"),
-                                        Aanhalen(kGoed) + " x", "--stil " + Aanhalen(kGoed)}) {
+    // Also what QCommandLineParser reads otherwise: "--" as the end of the options, "--h" as
+    // "-h", a value after an option without one; and --help after a mistake comes too late.
+    for (const std::string& verkeerd :
+         {"--niveau 3 " + Aanhalen(kGoed), std::string("--niveau"), Aanhalen(kGoed) + " x",
+          "--stil " + Aanhalen(kGoed), "-- " + Aanhalen(kGoed), std::string("--h"),
+          std::string("-hh"), std::string("--help=ja"), "-niveau 2 " + Aanhalen(kGoed),
+          std::string("--niveau 3 --help"), Aanhalen(kGoed) + " x --help"}) {
         SCOPED_TRACE(verkeerd);
         const Uitvoer u = Voer(verkeerd);
         EXPECT_EQ(u.code, 2);
@@ -201,11 +206,23 @@ TEST(Tabel, OnleesbaarBestandOfVerkeerdeOpdracht) {
         EXPECT_TRUE(u.uit.empty());
     }
 
-    const Uitvoer hulp = Voer("--help");
-    EXPECT_EQ(hulp.code, 0);
-    ASSERT_FALSE(hulp.uit.empty());
-    EXPECT_EQ(hulp.uit.front(), "Gebruik: prijslab-tabel [--niveau 1|2] [BESTAND | MAP]");
-    EXPECT_TRUE(hulp.fout.empty());
+    // Nothing after --help is read.
+    for (const std::string& vraag : {std::string("--help"), std::string("-h --stil"),
+                                     "--niveau 2 " + Aanhalen(kGoed) + " --help x y"}) {
+        SCOPED_TRACE(vraag);
+        const Uitvoer hulp = Voer(vraag);
+        EXPECT_EQ(hulp.code, 0);
+        ASSERT_FALSE(hulp.uit.empty());
+        EXPECT_EQ(hulp.uit.front(), "Gebruik: prijslab-tabel [--niveau 1|2] [BESTAND | MAP]");
+        EXPECT_TRUE(hulp.fout.empty());
+    }
+
+    // A file name is used byte for byte, also one that is no UTF-8.
+    const std::string vreemd = map.Pad() + "/goed\xFF";
+    std::filesystem::copy(kFixtures + "/goed", vreemd, std::filesystem::copy_options::recursive);
+    const Uitvoer bytes = Voer(Aanhalen(vreemd + "/Data/prijslab.txt"));
+    EXPECT_EQ(bytes.code, 0);
+    EXPECT_EQ(bytes.uit.size(), 40u);
 }
 
 // Tables written by hand: CR-only line ends, fields and lines of any length, odd pictures.

@@ -2,6 +2,7 @@
 // The rules of the exercise table, in one place. The program refuses a series on the first
 // problem they find, prijslab-tabel reports them all, and the window for making sets shows each
 // on its cell as the teacher types.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,16 +17,23 @@ enum class Ernst {
 };
 
 struct Bevinding {
-    long regel = 0; // 1-based line of the table
-    int veld = -1;  // 0-based field (0 picture .. 6 extra discount); -1 for the line as a whole
+    long regel = 0;           // 1-based line of the table
+    std::optional<Veld> veld; // none for the line as a whole
     Ernst ernst = Ernst::Probleem;
     std::string tekst; // Dutch, whole sentences
 };
 
 // What the rules find in one line (its text as read, UTF-8). A relative picture path is looked
 // for in each of afbeeldingMappen in turn (the set's folder first, then the shipped set).
+// lengteInBestand: the line's length in the file's own bytes, when the caller has the line from a
+// file in another encoding; a line longer than the program reads is a problem.
 std::vector<Bevinding> ControleerRegel(long regel, std::string_view tekst,
-                                       const std::vector<std::string>& afbeeldingMappen);
+                                       const std::vector<std::string>& afbeeldingMappen,
+                                       std::optional<std::size_t> lengteInBestand = {});
+
+// The problem of a table that ends after aantal lines, before line 40: named on the first line it
+// lacks.
+Bevinding OntbrekendeRegel(long aantal);
 
 struct Tabeluitslag {
     std::vector<std::string> regels;    // lines 1 to 40 as far as they could be read

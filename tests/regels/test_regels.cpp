@@ -1,5 +1,6 @@
 // The table rules on single lines: which field each finding belongs to, and whether the program
 // refuses it or only warns.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,7 @@
 
 #include "bestand/bestand.h"
 #include "drill/getallen.h"
-#include "tabel/regels.h"
+#include "regels/regels.h"
 #include "tijdelijk.h"
 #include "verwachtfout.h"
 
@@ -16,7 +17,7 @@ using namespace prijslab;
 namespace {
 
 struct Verwacht {
-    int veld;
+    std::optional<Veld> veld;
     Ernst ernst;
     std::string tekst;
 };
@@ -32,47 +33,53 @@ TEST(ControleerRegel, ElkeBevindingOpHaarVeld) {
         {"goed", "|Fiets|80|79|25|2|10", {}},
         {"te weinig velden",
          "|Fiets|80",
-         {{-1, P, "De regel heeft maar 3 velden; er zijn er 7 nodig, gescheiden door |."}}},
+         {{std::nullopt, P,
+           "De regel heeft maar 3 velden; er zijn er 7 nodig, gescheiden door |."}}},
         {"komma in een prijs",
          "|Fiets|12,50|79|25|2|10",
-         {{2, W,
+         {{Veld::PrijsMakkelijk, W,
            "Veld 3 (prijs gemakkelijk) \"12,50\" telt als 12: Prijslab leest een getal tot de "
            "komma. Schrijf een punt: 12.50."}}},
         {"letter na het getal",
          "|Fiets|80|79|25%|2|10",
-         {{4, W, "Veld 5 (kortingsbon) \"25%\" telt als 25: Prijslab leest een getal tot \"%\"."}}},
+         {{Veld::Kortingsbon, W,
+           "Veld 5 (kortingsbon) \"25%\" telt als 25: Prijslab leest een getal tot \"%\"."}}},
         {"geen getal",
          "|Fiets|80|79|25|twee|10",
-         {{5, P,
+         {{Veld::Aantal, P,
            "Veld 6 (aantal stuks) \"twee\" is geen getal zoals Prijslab het leest; het "
            "wordt gelezen als 0."}}},
         {"komma en buiten bereik",
          "|Fiets|80|79|25|0,5|10",
-         {{5, P,
+         {{Veld::Aantal, P,
            "Veld 6 (aantal stuks) \"0,5\": het aantal stuks moet een geheel getal zijn van "
            "minstens 1."}}},
         {"blanco's horen bij het getal", "|Fiets| 80 |79|25|2|10", {}},
+        {"langer dan het programma leest",
+         "|" + std::string(100000, 'x') + "|80|79|25|2|10",
+         {{std::nullopt, P,
+           "De regel is langer dan 100000 tekens; zo lang is geen regel van dit bestand."}}},
         {"afbeelding ontbreekt",
          "Beeld/weg.png|Fiets|80|79|25|2|10",
-         {{0, P,
+         {{Veld::Afbeelding, P,
            "De afbeelding \"Beeld/weg.png\" bestaat niet (gezocht als /nergens/Beeld/weg.png)."}}},
         {"te lang antwoord",
          "|Lang|65|60|35|3|15",
-         {{-1, W,
+         {{std::nullopt, W,
            "Niveau 1: het antwoord voor de extra korting (txtKorting2), 19,0125, heeft 4 cijfers "
            "na de komma; op dit niveau rekent een leerling met hoogstens 2."},
-          {-1, W,
+          {std::nullopt, W,
            "Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, heeft 8 tekens en past "
            "niet zichtbaar in het vakje."},
-          {-1, W,
+          {std::nullopt, W,
            "Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, heeft 4 cijfers na de "
            "komma; op dit niveau rekent een leerling met hoogstens 2."}}},
         {"drie cijfers na de komma voor de korting",
          "|Lang|10|10.25|10|4|10",
-         {{-1, W,
+         {{std::nullopt, W,
            "Niveau 2: het antwoord voor de korting (txtKorting1), 1,025, heeft 3 cijfers na de "
            "komma; op dit niveau rekent een leerling met hoogstens 2."},
-          {-1, W,
+          {std::nullopt, W,
            "Niveau 2: het antwoord voor de nieuwe prijs (txtNetto1), 9,225, heeft 3 cijfers na de "
            "komma; op dit niveau rekent een leerling met hoogstens 2."}}},
     };
@@ -115,8 +122,8 @@ TEST(ControleerTabel, DeEersteProbleemregelWeigert) {
     EXPECT_EQ(fout.bevindingen.back().tekst,
               "Het bestand heeft geen regel 40: het heeft maar 39 regels. Er zijn er 40 nodig.");
 
-    EXPECT_TRUE(GeeftFout([&] { ControleerTabel(map.Pad() + "/weg.txt", {}); }, Foutreden(ENOENT),
-                          map.Pad() + "/weg.txt"));
+    EXPECT_TRUE(GeeftFout([&] { ControleerTabel(map.Pad() + "/weg.txt", {}); },
+                          "Het bestand bestaat niet.", map.Pad() + "/weg.txt"));
 }
 
 // The reader says how much of the text its number took: the rules tell a cut-off number by it.

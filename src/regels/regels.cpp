@@ -12,6 +12,7 @@
 #include "bestand/tekstbestand.h"
 #include "drill/antwoorden.h"
 #include "drill/getallen.h"
+#include "drill/uitwerking.h"
 
 namespace prijslab {
 
@@ -21,15 +22,16 @@ constexpr std::size_t kZichtbaar = 7; // what an answer box shows without scroll
 
 enum class Soort { Prijs, Procent, Stuks };
 struct Getalveld {
-    int index;
+    Veld veld;
     const char* naam;
     Soort soort;
 };
-constexpr std::array<Getalveld, 5> kGetalvelden = {{{2, "prijs gemakkelijk", Soort::Prijs},
-                                                    {3, "prijs moeilijk", Soort::Prijs},
-                                                    {4, "kortingsbon", Soort::Procent},
-                                                    {5, "aantal stuks", Soort::Stuks},
-                                                    {6, "extra korting", Soort::Procent}}};
+constexpr std::array<Getalveld, 5> kGetalvelden = {
+    {{Veld::PrijsMakkelijk, "prijs gemakkelijk", Soort::Prijs},
+     {Veld::PrijsMoeilijk, "prijs moeilijk", Soort::Prijs},
+     {Veld::Kortingsbon, "kortingsbon", Soort::Procent},
+     {Veld::Aantal, "aantal stuks", Soort::Stuks},
+     {Veld::ExtraKorting, "extra korting", Soort::Procent}}};
 
 // Nothing when the value suits its field, else what is wrong with it.
 std::optional<std::string> BuitenBereik(Soort soort, double waarde) {
@@ -63,10 +65,10 @@ class Regelcontrole {
   public:
     Regelcontrole(long regel, std::vector<Bevinding>& uit) : regel_(regel), uit_(uit) {}
 
-    void Meld(int veld, std::string tekst) {
+    void Meld(std::optional<Veld> veld, std::string tekst) {
         uit_.push_back({regel_, veld, Ernst::Probleem, std::move(tekst)});
     }
-    void Waarschuw(int veld, std::string tekst) {
+    void Waarschuw(std::optional<Veld> veld, std::string tekst) {
         uit_.push_back({regel_, veld, Ernst::Waarschuwing, std::move(tekst)});
     }
 
@@ -74,8 +76,9 @@ class Regelcontrole {
         if (veld.empty()) return;
         const std::string wie = "De afbeelding " + Aanhalen(veld);
         if (!BinnenSet(AfbeeldingPad(veld, {}))) {
-            Meld(0, wie + " ligt buiten de set. Een afbeelding staat in de map van de set en "
-                          "heet zoals Beeld\\fiets.gif: zonder \"..\" en niet vanaf \"/\".");
+            Meld(Veld::Afbeelding,
+                 wie + " ligt buiten de set. Een afbeelding staat in de map van de set en "
+                       "heet zoals Beeld\\fiets.gif: zonder \"..\" en niet vanaf \"/\".");
             return;
         }
         const std::string pad = VindAfbeelding(veld, mappen);
@@ -83,32 +86,32 @@ class Regelcontrole {
             ControleerAfbeelding(pad);
         } catch (const Fout& fout) {
             if (fout.wat() == Foutreden(ENOENT))
-                Meld(0, wie + " bestaat niet (gezocht als " + pad + ").");
+                Meld(Veld::Afbeelding, wie + " bestaat niet (gezocht als " + pad + ").");
             else
-                Meld(0, wie + " (" + pad + "): " + fout.wat());
+                Meld(Veld::Afbeelding, wie + " (" + pad + "): " + fout.wat());
         }
     }
 
     void Getal(const Oefening& oefening, const Getalveld& veld) {
-        const std::string& tekst = oefening.velden[std::size_t(veld.index)];
-        const std::string wie =
-            "Veld " + std::to_string(veld.index + 1) + " (" + veld.naam + ") " + Aanhalen(tekst);
+        const std::string& tekst = oefening[veld.veld];
+        const std::string wie = "Veld " + std::to_string(int(veld.veld) + 1) + " (" + veld.naam +
+                                ") " + Aanhalen(tekst);
         double waarde;
         std::size_t gelezen = 0;
         try {
             waarde = LeesGetal(tekst, &gelezen);
         } catch (const std::overflow_error&) {
-            Meld(veld.index, wie + ": het getal is te groot om mee te rekenen.");
+            Meld(veld.veld, wie + ": het getal is te groot om mee te rekenen.");
             return;
         }
         if (gelezen == 0) {
             const bool leeg = tekst.find_first_not_of(" \t") == std::string::npos;
-            Meld(veld.index, wie + (leeg ? " is leeg" : " is geen getal zoals Prijslab het leest") +
-                                 "; het wordt gelezen als " + MetPunt(waarde) + ".");
+            Meld(veld.veld, wie + (leeg ? " is leeg" : " is geen getal zoals Prijslab het leest") +
+                                "; het wordt gelezen als " + MetPunt(waarde) + ".");
             return;
         }
         if (auto probleem = BuitenBereik(veld.soort, waarde)) {
-            Meld(veld.index, wie + ": " + *probleem);
+            Meld(veld.veld, wie + ": " + *probleem);
             return;
         }
         if (gelezen < tekst.size()) {
@@ -126,18 +129,17 @@ class Regelcontrole {
             } else {
                 melding += Aanhalen(std::string(1, stop)) + ".";
             }
-            Waarschuw(veld.index, melding);
+            Waarschuw(veld.veld, melding);
         }
     }
 
     // Nothing when a number of the level is too large to compute with (reported here).
-    std::optional<Antwoorden> Bereken(const Oefening& oefening, std::int16_t niveau) {
+    std::optional<Uitwerking> Bereken(const Oefening& oefening, std::int16_t niveau) {
         try {
-            return BerekenAntwoorden(GetoondePrijs(oefening, niveau), oefening.Kortingsbon(),
-                                     oefening.Aantal(), oefening.ExtraKorting());
+            return WerkUit(oefening, niveau);
         } catch (const std::overflow_error& e) {
-            Meld(-1, "Niveau " + std::to_string(niveau) +
-                         ": de antwoorden kunnen niet berekend worden. " + e.what());
+            Meld(std::nullopt, "Niveau " + std::to_string(niveau) +
+                                   ": de antwoorden kunnen niet berekend worden. " + e.what());
             return std::nullopt;
         }
     }
@@ -151,17 +153,18 @@ class Regelcontrole {
                                     kAntwoordvakken[i].naam + "), " + tekst + ", heeft ";
             // The box takes the whole answer, but the pupil no longer sees all of it.
             if (tekst.size() > kZichtbaar)
-                Waarschuw(-1, wie + std::to_string(tekst.size()) +
-                                  " tekens en past niet zichtbaar in het vakje.");
+                Waarschuw(std::nullopt, wie + std::to_string(tekst.size()) +
+                                            " tekens en past niet zichtbaar in het vakje.");
             // Pupils work out a discount in cents; the bonus steps at level 2 to a tenth of one.
             const std::size_t komma = tekst.find(',');
             const std::size_t decimalen = komma == std::string::npos ? 0 : tekst.size() - komma - 1;
             const std::size_t grens = i < 2 || niveau == 1 ? 2 : 3;
             if (decimalen > grens)
-                Waarschuw(-1, wie + std::to_string(decimalen) +
-                                  " cijfers na de komma; op dit niveau rekent een leerling met "
-                                  "hoogstens " +
-                                  std::to_string(grens) + ".");
+                Waarschuw(std::nullopt,
+                          wie + std::to_string(decimalen) +
+                              " cijfers na de komma; op dit niveau rekent een leerling met "
+                              "hoogstens " +
+                              std::to_string(grens) + ".");
         }
     }
 
@@ -173,14 +176,19 @@ class Regelcontrole {
 } // namespace
 
 std::vector<Bevinding> ControleerRegel(long regel, std::string_view tekst,
-                                       const std::vector<std::string>& afbeeldingMappen) {
+                                       const std::vector<std::string>& afbeeldingMappen,
+                                       std::optional<std::size_t> lengteInBestand) {
     std::vector<Bevinding> uit;
     Regelcontrole controle(regel, uit);
+    if (lengteInBestand.value_or(tekst.size()) > kMaxRegelLengte) {
+        controle.Meld(std::nullopt, RegelTeLang());
+        return uit;
+    }
     Oefening oefening;
     try {
         oefening = MaakOefening(tekst, {}, regel);
     } catch (const Fout& fout) {
-        controle.Meld(-1, fout.wat());
+        controle.Meld(std::nullopt, fout.wat());
         return uit;
     }
     controle.Afbeelding(oefening.Afbeelding(), afbeeldingMappen);
@@ -188,8 +196,13 @@ std::vector<Bevinding> ControleerRegel(long regel, std::string_view tekst,
         controle.Getal(oefening, veld);
     for (std::int16_t niveau : {1, 2})
         if (auto antwoorden = controle.Bereken(oefening, niveau))
-            controle.Antwoordteksten(niveau, *antwoorden);
+            controle.Antwoordteksten(niveau, antwoorden->antwoorden);
     return uit;
+}
+
+Bevinding OntbrekendeRegel(long aantal) {
+    return {aantal + 1, std::nullopt, Ernst::Probleem,
+            GeenRegel(aantal) + " Er zijn er " + std::to_string(kAantalRegels) + " nodig."};
 }
 
 bool Tabeluitslag::Problemen() const {
@@ -211,10 +224,8 @@ Tabeluitslag ControleerTabel(const std::string& datapad,
         if (fout.regel() == 0) throw; // the file itself fails, not one of its lines
         // A line too long closes the reader; a missing line leaves it at the end.
         uitslag.bevindingen.push_back(
-            {fout.regel(), -1, Ernst::Probleem,
-             fout.wat() + (lezer.IsOpen()
-                               ? " Er zijn er " + std::to_string(kAantalRegels) + " nodig."
-                               : "")});
+            lezer.IsOpen() ? OntbrekendeRegel(fout.regel() - 1)
+                           : Bevinding{fout.regel(), std::nullopt, Ernst::Probleem, fout.wat()});
     }
     lezer.Close();
     return uitslag;

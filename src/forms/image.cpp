@@ -1,0 +1,137 @@
+// The picture control, which a screen reader also finds as a button when it has a click handler.
+#include "controls.h"
+
+#include "controlsupport.h"
+#include "errors.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+
+namespace forms {
+
+using namespace detail;
+
+namespace {
+class ImageWidget final : public QLabel {
+  public:
+    // It shows pictures only: never a text read as markup.
+    explicit ImageWidget(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+    Image* owner = nullptr; // gone before the widget when the window closes
+    Picture picture;
+    QPixmap shown;
+
+    void setPicture(const Picture& p) {
+        picture = p;
+        shown = QPixmap();
+        if (isVisible()) makeShown();
+        update();
+    }
+
+  protected:
+    // Made as the size becomes known, before the window's first paint: the decoded picture is
+    // gone again before the window's surface is taken.
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        makeShown();
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QLabel::paintEvent(e); // the border
+        makeShown();
+        if (shown.isNull()) return;
+        // Drawn as QLabel draws a scaled pixmap: one pixel of the copy to one of the screen.
+        QPainter p(this);
+        style()->drawItemPixmap(&p, contentsRect(), int(alignment()), shown);
+    }
+
+  private:
+    void makeShown() {
+        const qreal ratio = devicePixelRatio();
+        const QSize size = contentsRect().size() * ratio;
+        if (picture.isNull() || size.isEmpty()) {
+            shown = QPixmap();
+            return;
+        }
+        if (shown.size() == size && shown.devicePixelRatio() == ratio) return;
+        shown = QPixmap(); // the old copy goes before the new one is made
+        shown = scaledForShowing(picture, size);
+        shown.setDevicePixelRatio(ratio);
+        picture.forgetDecoded();
+    }
+};
+} // namespace
+
+namespace {
+class ImageAccessible final : public QAccessibleWidget {
+  public:
+    explicit ImageAccessible(ImageWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override {
+        const Image* image = owner();
+        return image && image->onClick ? QAccessible::Button : QAccessible::Graphic;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (const Image* image = owner()) s.disabled = !image->enabled();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return role() == QAccessible::Button ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (Image* image = owner(); image && action == pressAction()) image->click();
+    }
+
+  private:
+    Image* owner() const { return static_cast<ImageWidget*>(widget())->owner; }
+};
+
+QAccessibleInterface* imageAccessible(const QString&, QObject* object) {
+    if (auto* w = dynamic_cast<ImageWidget*>(object)) return new ImageAccessible(w);
+    return nullptr;
+}
+
+// Screen readers ask for the widget's interface as soon as it is named, in Control's
+// constructor: the factory must be there before.
+ImageWidget* newImageWidget(QWidget* parent) {
+    static const bool toegankelijk = (QAccessible::installFactory(imageAccessible), true);
+    (void)toegankelijk;
+    return new ImageWidget(parent);
+}
+} // namespace
+
+Image::Image(const ControlDesign& d, QWidget* parent) : Control(d, newImageWidget(parent)) {
+    auto* l = static_cast<ImageWidget*>(widget());
+    l->owner = this;
+    alive_ = l;
+    if (d.flags & Border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setMouseTracking(true);
+    // A disabled image ignores clicks; Qt's own disabling would grey the picture out.
+    new MouseHook(l, [this](QEvent::Type t) {
+        if (t == QEvent::MouseButtonRelease) click();
+    });
+}
+
+Image::~Image() {
+    // A window lets its widgets go first; a widget that outlives its image forgets it.
+    if (alive_) static_cast<ImageWidget*>(alive_.data())->owner = nullptr;
+}
+
+void Image::click() {
+    if (enabled() && onClick) guarded(onClick);
+}
+
+const Picture& Image::picture() const {
+    return static_cast<const ImageWidget*>(widget())->picture;
+}
+
+const QPixmap& Image::shown() const {
+    return static_cast<const ImageWidget*>(widget())->shown;
+}
+
+void Image::setPicture(const Picture& p) {
+    static_cast<ImageWidget*>(widget())->setPicture(p);
+}
+
+} // namespace forms
