@@ -9,13 +9,13 @@
 #include "drill/weergave.h"
 #include "forms/dialogs.h"
 #include "forms/runtime.h"
-#include "frmprijslab_ontwerp.h"
+#include "zin/frmprijslab_ontwerp.h"
 #include "iconen.h"
 #include "meldingplaats.h"
 #include "ontwerpbeelden.h"
 #include "regels/regels.h"
 #include "schermlezer.h"
-#include "zin.h"
+#include "zin/zin.h"
 
 #include <cmath>
 #include <QApplication>

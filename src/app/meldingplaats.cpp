@@ -1,6 +1,6 @@
 #include "meldingplaats.h"
 
-#include "zin.h"
+#include "zin/zin.h"
 
 #include <string>
 

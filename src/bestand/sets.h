@@ -17,7 +17,7 @@ using Omgeving = std::function<const char*(const char*)>;
 std::vector<std::string> SetMappen(const Omgeving& omgeving);
 
 // The user's own set, where "Nieuwe set" makes one: the first of SetMappen, from $XDG_DATA_HOME
-// or $HOME; empty when neither is a whole path (the window then asks for a folder).
+// or $HOME; empty when neither is a whole path.
 std::string EigenSetMap(const Omgeving& omgeving);
 
 // The set in use: the first of SetMappen that holds Data/prijslab.txt; empty when none does.

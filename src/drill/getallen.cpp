@@ -1,5 +1,7 @@
 #include "getallen.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -130,6 +132,24 @@ std::string GetalTekst(double waarde) {
     tekst += geheel;
     if (!breuk.empty()) tekst += "," + breuk;
     return tekst;
+}
+
+std::string MetKomma(std::string_view getal) {
+    std::string tekst(getal);
+    // In a number text every point is a decimal point: the calculator's " 1.." is two presses of
+    // its comma key.
+    std::replace(tekst.begin(), tekst.end(), '.', ',');
+    return tekst;
+}
+
+std::string MetPunt(std::string_view getal) {
+    std::string tekst(getal);
+    std::replace(tekst.begin(), tekst.end(), ',', '.');
+    return tekst;
+}
+
+std::string MetPunt(double waarde) {
+    return MetPunt(GetalTekst(waarde));
 }
 
 } // namespace prijslab

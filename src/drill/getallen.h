@@ -1,6 +1,8 @@
 #pragma once
-// The number rules shared by the exercise series and the calculator: reading a number from the
-// start of a text, and writing an amount rounded to 15 significant digits.
+// The number rules shared by the exercise series, the calculator, the table's rules and the window
+// for making sets: reading a number from the start of a text, and every way a number is written.
+// The program keeps, reads and compares its numbers with a decimal point (the exercise table, the
+// calculator's texts); wherever one is shown its point is a decimal comma, the Dutch way.
 #include <string>
 #include <string_view>
 
@@ -28,5 +30,16 @@ struct Decimaal {
     int exponent = 0;
 };
 Decimaal Rond15(double waarde);
+
+// The number text with every "." shown as ","; blanks, signs, exponents and anything else stay
+// as they are ("79.50" gives "79,50", " .5" gives " ,5", "-E-" stays "-E-").
+std::string MetKomma(std::string_view getal);
+
+// The other way: a number typed the Dutch way, with a decimal comma, as the table keeps it
+// ("12,50" gives "12.50").
+std::string MetPunt(std::string_view getal);
+
+// A value as the table writes it: GetalTekst with a point ("12.5").
+std::string MetPunt(double waarde);
 
 } // namespace prijslab

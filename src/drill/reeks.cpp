@@ -152,4 +152,8 @@ int MaxLengteVoor(const std::string& verwacht) {
     return std::max(7, int(tekens));
 }
 
+const char* NiveauNaam(std::int16_t niveau) {
+    return niveau == 1 ? "gemakkelijk" : "moeilijk";
+}
+
 } // namespace prijslab

@@ -13,7 +13,7 @@
 namespace prijslab {
 
 struct ReeksStatus {
-    std::int16_t Niveau = 1; // 1 = "gemakkelijk", 2 = "moeilijk"
+    std::int16_t Niveau = 1; // 1 or 2, see NiveauNaam
     int Doelscore = 30;      // MaxScore at which the series ends
     int Score = 0;
     std::int16_t MaxScore = 0; // running maximum, also the progress of the series
@@ -24,6 +24,9 @@ struct ReeksStatus {
 };
 
 // 30, 60 or 100 for 10, 20 or 30 exercises (other counts count as 30), doubled above level 1.
+// What a teacher and a pupil call a level: "gemakkelijk" (1) or "moeilijk" (2).
+const char* NiveauNaam(std::int16_t niveau);
+
 int DoelscoreVoor(int aantalOefeningen, std::int16_t niveau);
 
 // The check: compares the boxes of the current kind of exercise with the expected texts, adds the

@@ -6,14 +6,6 @@
 
 namespace prijslab {
 
-std::string MetKomma(std::string_view getal) {
-    std::string tekst(getal);
-    // In a number text every point is a decimal point: the calculator's " 1.." is two presses of
-    // its comma key.
-    std::replace(tekst.begin(), tekst.end(), '.', ',');
-    return tekst;
-}
-
 std::vector<std::string> Vraagregels(const Oefening& oefening, std::int16_t niveau, bool bonus) {
     const Vraagdelen d = DelenVanDeVraag(oefening, niveau);
     std::vector<std::string> regels = {

@@ -1,7 +1,8 @@
 #pragma once
-// Numbers as the pupil reads them. The program keeps, reads and compares its numbers with a
-// decimal point (the exercise table, the calculator's texts); wherever one is shown to the pupil
-// its point is a decimal comma, the Dutch way.
+// What the pupil reads: the question line by line, the name as the program keeps it, a message's
+// lines. Numbers are written by drill/getallen.h.
+#include "getallen.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -11,10 +12,6 @@
 #include "oefening.h"
 
 namespace prijslab {
-
-// The number text with every "." shown as ","; blanks, signs, exponents and anything else stay
-// as they are ("79.50" gives "79,50", " .5" gives " ,5", "-E-" stays "-E-").
-std::string MetKomma(std::string_view getal);
 
 // The question of an exercise line by line as the pupil reads it, one space where the window
 // puts its pieces apart: three lines, and three more for a bonus exercise. The fields stand as

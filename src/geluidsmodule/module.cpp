@@ -1,5 +1,5 @@
 // The sound module's one entry point; see ingang.h.
-#include "ingang.h"
+#include "media/ingang.h"
 #include "muziekspeler.h"
 #include "speelgeluid.h"
 

@@ -2,7 +2,7 @@
 #include "geluidsuitgang.h"
 
 #include "bestand/programmamap.h"
-#include "geluidsmodule/ingang.h"
+#include "ingang.h"
 
 #include <cstdio>
 #include <dlfcn.h>

@@ -1,9 +1,11 @@
 #include "frmoefeningen.h"
+#include "qtekst.h"
 
 #include "bestand/bestand.h"
 #include "bestand/fout.h"
 #include "bestand/sets.h"
 #include "drill/oefening.h"
+#include "drill/reeks.h"
 #include "setbeheer.h"
 #include "voorbeeld.h"
 #include "werkblad/werkblad.h"
@@ -30,7 +32,6 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -42,10 +43,6 @@
 namespace prijslab {
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // A thick line under line 40: the series uses lines 1 to 40 only.
 class Grensteken : public QStyledItemDelegate {
@@ -83,6 +80,11 @@ constexpr const char* kUitleg =
     "Ctrl+Y opnieuw, F2 vakje wijzigen, Tab en de pijltjes naar een ander vakje, Ctrl+Tab naar "
     "het volgende deel van het venster, Ctrl+I afbeelding kiezen, F5 proberen, Ctrl+Q "
     "afsluiten.</p>";
+
+QStringList Niveaus() {
+    return {QStringLiteral("1 (%1)").arg(QString::fromUtf8(NiveauNaam(1))),
+            QStringLiteral("2 (%1)").arg(QString::fromUtf8(NiveauNaam(2)))};
+}
 
 // The shipped set and a school's set are not the teacher's to change.
 constexpr const char* kAlleenLezen =
@@ -264,7 +266,7 @@ void FrmOefeningen::MaakMenus() {
     balk->setAccessibleName(QStringLiteral("Werkbalk"));
     auto* niveauKop = new QLabel(QStringLiteral(" Antwoorden op niveau: "));
     niveau_ = new QComboBox;
-    niveau_->addItems({QStringLiteral("1 (gemakkelijk)"), QStringLiteral("2 (moeilijk)")});
+    niveau_->addItems(Niveaus());
     niveau_->setAccessibleName(QStringLiteral("Niveau van de getoonde prijs en de antwoorden"));
     niveauKop->setBuddy(niveau_);
     balk->addWidget(niveauKop);
@@ -353,10 +355,9 @@ void FrmOefeningen::KiesEnOpen() {
 void FrmOefeningen::NieuweSet() {
     if (!MagWeg()) return;
     const std::string bron = SetVoorProgramma(EchteOmgeving(), geleverd_);
-    const QString eigen =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/prijslab";
+    const QString eigen = Q(EigenSetMap(EchteOmgeving()));
     std::string doel;
-    if (!IsSet(eigen.toStdString())) {
+    if (!eigen.isEmpty() && !IsSet(eigen.toStdString())) {
         const auto a = dialogen_->Vraag(
             this, QStringLiteral("Nieuwe set"),
             QStringLiteral("De nieuwe set wordt een kopie van de set in gebruik (%1).\n\nMaak je "
@@ -531,7 +532,7 @@ void FrmOefeningen::MaakWerkblad() {
         vak.setWindowTitle(QStringLiteral("Werkblad maken"));
         auto* indeling = new QFormLayout(&vak);
         auto* niveau = new QComboBox;
-        niveau->addItems({QStringLiteral("1 (gemakkelijk)"), QStringLiteral("2 (moeilijk)")});
+        niveau->addItems(Niveaus());
         niveau->setCurrentIndex(niveau_->currentIndex());
         niveau->setAccessibleName(QStringLiteral("Niveau"));
         auto* aantal = new QComboBox;

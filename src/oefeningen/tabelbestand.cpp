@@ -158,11 +158,4 @@ std::string MetVeld(std::string_view tekst, std::size_t veld, std::string_view w
     return uit;
 }
 
-std::string GetalVoorTabel(std::string_view getypt) {
-    std::string uit(getypt);
-    for (char& c : uit)
-        if (c == ',') c = '.';
-    return uit;
-}
-
 } // namespace prijslab

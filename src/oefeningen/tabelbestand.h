@@ -68,7 +68,4 @@ std::string_view ZonderRanden(std::string_view waarde);
 // VeldFout's reason when the value cannot be a field.
 std::string MetVeld(std::string_view tekst, std::size_t veld, std::string_view waarde);
 
-// A number as the table needs it: a decimal comma as typed in the Dutch way becomes a point.
-std::string GetalVoorTabel(std::string_view getypt);
-
 } // namespace prijslab

@@ -1,8 +1,10 @@
 #include "tabelmodel.h"
+#include "qtekst.h"
 
 #include "bestand/fout.h"
 #include "bestand/sets.h"
 #include "drill/antwoorden.h"
+#include "drill/getallen.h"
 #include "drill/oefening.h"
 #include "drill/uitwerking.h"
 #include "drill/weergave.h"
@@ -27,10 +29,6 @@ const char* const Koppen[AantalKolommen] = {"Afbeelding",      "Artikel",
                                             "Korting",         "Nieuwe prijs",
                                             "Prijs stuks",     "Extra korting",
                                             "Eindprijs",       "Problemen en waarschuwingen"};
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // A tooltip that Qt would take for rich text (a field such as <img src=...>) is shown as the
 // text it is.
@@ -216,7 +214,7 @@ bool Tabelmodel::setData(const QModelIndex& index, const QVariant& waarde, int r
     const auto veld = Veld(index.column());
     std::string tekst(ZonderRanden(waarde.toString().toStdString()));
     // Numbers are typed the Dutch way, with a decimal comma.
-    if (veld >= Veld::PrijsMakkelijk) tekst = GetalVoorTabel(tekst);
+    if (veld >= Veld::PrijsMakkelijk) tekst = MetPunt(tekst);
     try {
         return document_.ZetVeld(index.row(), veld, tekst);
     } catch (const Fout& f) {

@@ -1,8 +1,8 @@
 #include "voorbeeld.h"
 
-#include "app/zin.h"
 #include "forms/form.h"
 #include "forms/runtime.h"
+#include "zin/zin.h"
 
 #include <algorithm>
 #include <map>

@@ -54,13 +54,6 @@ std::string Aanhalen(std::string_view tekst) {
     return "\"" + std::string(tekst) + "\"";
 }
 
-// The value as the table writes it, with a point.
-std::string MetPunt(double waarde) {
-    std::string tekst = GetalTekst(waarde);
-    std::replace(tekst.begin(), tekst.end(), ',', '.');
-    return tekst;
-}
-
 class Regelcontrole {
   public:
     Regelcontrole(long regel, std::vector<Bevinding>& uit) : regel_(regel), uit_(uit) {}

@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -58,10 +59,6 @@ double Dots(double mm) {
     return mm * kDpi / 25.4;
 }
 
-QString Q(const std::string& tekst) {
-    return QString::fromStdString(tekst);
-}
-
 QFont Letter(double punten, bool vet = false) {
     QFont f(kLetter);
     f.setStyleHint(QFont::SansSerif);
@@ -70,16 +67,10 @@ QFont Letter(double punten, bool vet = false) {
     return f;
 }
 
-const char* NiveauNaam(std::int16_t niveau) {
-    return niveau == 1 ? "gemakkelijk" : "moeilijk";
-}
-
 std::string Datum(const QDate& d) {
-    static constexpr std::array<const char*, 12> kMaanden = {
-        "januari", "februari", "maart",     "april",   "mei",      "juni",
-        "juli",    "augustus", "september", "oktober", "november", "december"};
-    return std::to_string(d.day()) + " " + kMaanden[std::size_t(d.month() - 1)] + " " +
-           std::to_string(d.year());
+    return QLocale(QLocale::Dutch, QLocale::Netherlands)
+        .toString(d, QStringLiteral("d MMMM yyyy"))
+        .toStdString();
 }
 
 // One exercise of the sheet with all it shows.
@@ -95,7 +86,7 @@ struct Blad {
 // The picture at print size: never larger than kBeeld at kBeeldDpi, without transparency (a
 // mask doubles what the PDF holds of it).
 QImage LaadBeeld(const std::string& pad, long regel, const std::string& datapad) {
-    QImageReader lezer(Q(pad));
+    QImageReader lezer(QString::fromStdString(pad));
     lezer.setAutoTransform(true);
     const int doel = int(kBeeld / 25.4 * kBeeldDpi);
     const QSize grootte = lezer.size();
@@ -211,7 +202,8 @@ class Tekenaar {
     double Onderkant() const { return hoogte_ - 8; } // room for the footer
 
     void Tekst(double x, double y, double w, double h, int vlaggen, const std::string& tekst) {
-        painter_.drawText(QRectF(Dots(x), Dots(y), Dots(w), Dots(h)), vlaggen, Q(tekst));
+        painter_.drawText(QRectF(Dots(x), Dots(y), Dots(w), Dots(h)), vlaggen,
+                          QString::fromStdString(tekst));
     }
 
     std::string Onderwerp() const { return keuze_.titel.empty() ? "Prijslab" : keuze_.titel; }
@@ -282,7 +274,8 @@ class Tekenaar {
         painter_.setFont(Letter(11));
         for (const std::string& regel : blad.vraag) {
             // A long article text is set smaller rather than cut or run out of its box.
-            const double nodig = QFontMetricsF(Letter(11), &schrijver_).horizontalAdvance(Q(regel));
+            const double nodig = QFontMetricsF(Letter(11), &schrijver_)
+                                     .horizontalAdvance(QString::fromStdString(regel));
             const double past = Dots(wt);
             painter_.setFont(Letter(nodig > past ? std::max(6.0, 11 * past / nodig) : 11));
             Tekst(xt, yy, wt, kVraagregel, Qt::AlignLeft | Qt::AlignVCenter, regel);
@@ -382,7 +375,7 @@ class Tekenaar {
                 const bool grijs = !kop && !bonus && k >= 5;
                 painter_.setPen(grijs ? QColor(150, 150, 150) : QColor(Qt::black));
                 painter_.setFont(Letter(kop ? 9 : 10, kop || (k >= 3 && !grijs)));
-                QString tekst = Q(cellen[k]);
+                QString tekst = QString::fromStdString(cellen[k]);
                 const double w = kolommen[k].breedte - 2;
                 tekst = QFontMetricsF(painter_.font(), &schrijver_)
                             .elidedText(tekst, Qt::ElideRight, Dots(w));
@@ -489,8 +482,8 @@ void MaakWerkblad(const Tabeluitslag& uitslag, const std::string& datapad,
         schrijver.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                             QMarginsF(kRand, kRand, kRand, kRand),
                                             QPageLayout::Millimeter));
-        schrijver.setTitle(
-            Q(keuze.titel.empty() ? "Werkblad Prijslab" : "Werkblad Prijslab: " + keuze.titel));
+        schrijver.setTitle(QString::fromStdString(
+            keuze.titel.empty() ? "Werkblad Prijslab" : "Werkblad Prijslab: " + keuze.titel));
         schrijver.setCreator(QStringLiteral("Prijslab"));
         Tekenaar tekenaar(schrijver, keuze, start);
         if (!tekenaar.Begonnen()) throw Fout("Het werkblad kan niet gemaakt worden.", pdfPad);

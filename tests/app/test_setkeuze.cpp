@@ -64,8 +64,8 @@ TEST_P(SetKeuze, StartInDeJuisteMap) {
     fs::create_directories(usr / "bin");
     fs::copy_file(PRIJSLAB_LAUNCHER, usr / "bin/prijslab");
     installatie.Schrijf("lib/prijslab/Data/prijslab.txt", "geleverd\n");
-    // The program finds its shipped set beside its own file (/proc/self/exe), which a symbolic
-    // link would not move: a hard link, or else a copy.
+    // The program finds its shipped set beside its own file (/proc/self/exe), which through a
+    // symbolic link would be the build's: a hard link, or else a copy.
     std::error_code fc;
     fs::create_hard_link(PRIJSLAB_PROGRAMMA, usr / "lib/prijslab/prijslab", fc);
     if (fc) fs::copy_file(PRIJSLAB_PROGRAMMA, usr / "lib/prijslab/prijslab");

@@ -1,6 +1,6 @@
 // The main window driven through its controls and handlers, as a pupil and a teacher use it.
 #include "app/frmprijslab.h"
-#include "app/zin.h"
+#include "zin/zin.h"
 #include "bestand/tekstbestand.h"
 #include "drill/oefening.h"
 #include "drill/reeks.h"

@@ -4,6 +4,7 @@
 
 #include "bestand/afbeelding.h"
 #include "bestand/fout.h"
+#include "drill/getallen.h"
 #include "oefeningen/setbeheer.h"
 #include "oefeningen/tabelbestand.h"
 
@@ -99,8 +100,8 @@ TEST(Tabelbestand, VeldenEnGetallen) {
     };
     for (const Geval& g : gevallen)
         EXPECT_EQ(MetVeld(g.regel, g.veld, g.waarde), g.uit) << g.regel;
-    EXPECT_EQ(GetalVoorTabel("12,50"), "12.50");
-    EXPECT_EQ(GetalVoorTabel("1,5,0"), "1.5.0");
+    EXPECT_EQ(MetPunt("12,50"), "12.50");
+    EXPECT_EQ(MetPunt("1,5,0"), "1.5.0");
     EXPECT_EQ(AlleVelden("a||b").size(), 3u);
 }
 

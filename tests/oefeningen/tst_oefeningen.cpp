@@ -1,10 +1,10 @@
 // The window for making sets, driven as a teacher uses it: its model as tables of cases, undo,
 // saving, pictures, Proberen, and the preview against the main window's own sentence.
-#include "app/zin.h"
 #include "lees.h"
 #include "oefeningen/frmoefeningen.h"
 #include "oefeningen/voorbeeld.h"
 #include "venstertest.h"
+#include "zin/zin.h"
 
 #include <deque>
 #include <filesystem>
