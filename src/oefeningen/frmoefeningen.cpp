@@ -15,22 +15,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFontMetrics>
-#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
-#include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
@@ -81,62 +74,11 @@ constexpr const char* kUitleg =
     "het volgende deel van het venster, Ctrl+I afbeelding kiezen, F5 proberen, Ctrl+Q "
     "afsluiten.</p>";
 
-QStringList Niveaus() {
-    return {QStringLiteral("1 (%1)").arg(QString::fromUtf8(NiveauNaam(1))),
-            QStringLiteral("2 (%1)").arg(QString::fromUtf8(NiveauNaam(2)))};
-}
-
 // The shipped set and a school's set are not the teacher's to change.
 constexpr const char* kAlleenLezen =
     "    Alleen te lezen: maak met Bestand, Nieuwe set een eigen kopie om te wijzigen.";
 
 } // namespace
-
-QString Dialogen::KiesMap(QWidget* ouder, const QString& titel, const QString& begin) {
-    return QFileDialog::getExistingDirectory(ouder, titel, begin);
-}
-
-QString Dialogen::KiesAfbeelding(QWidget* ouder, const QString& begin) {
-    return QFileDialog::getOpenFileName(ouder, QStringLiteral("Afbeelding kiezen"), begin,
-                                        QStringLiteral("Afbeeldingen (*.png *.jpg *.jpeg *.gif "
-                                                       "*.bmp *.PNG *.JPG *.JPEG *.GIF *.BMP)"));
-}
-
-QString Dialogen::KiesPdf(QWidget* ouder, const QString& voorstel) {
-    return QFileDialog::getSaveFileName(ouder, QStringLiteral("Werkblad bewaren als"), voorstel,
-                                        QStringLiteral("PDF-bestanden (*.pdf)"));
-}
-
-Dialogen::Antwoord Dialogen::Vraag(QWidget* ouder, const QString& titel, const QString& tekst,
-                                   const QString& ja, const QString& nee, bool drieKeuzes) {
-    QMessageBox vak(QMessageBox::Question, titel, tekst, QMessageBox::NoButton, ouder);
-    vak.setTextFormat(Qt::PlainText); // it quotes fields and folder names
-    QPushButton* jaKnop = vak.addButton(ja, QMessageBox::AcceptRole);
-    QPushButton* neeKnop =
-        vak.addButton(nee, drieKeuzes ? QMessageBox::DestructiveRole : QMessageBox::RejectRole);
-    QPushButton* annuleren =
-        drieKeuzes ? vak.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole) : nullptr;
-    vak.setDefaultButton(jaKnop);
-    vak.setEscapeButton(annuleren ? annuleren : neeKnop);
-    vak.exec();
-    if (vak.clickedButton() == jaKnop) return Ja;
-    if (vak.clickedButton() == neeKnop) return Nee;
-    return drieKeuzes ? Annuleren : Nee;
-}
-
-void Dialogen::Uitleg(QWidget* ouder, const QString& titel, const QString& opmaak) {
-    QMessageBox vak(QMessageBox::Information, titel, opmaak, QMessageBox::Ok, ouder);
-    vak.setTextFormat(Qt::RichText);
-    vak.exec();
-}
-
-void Dialogen::Meld(QWidget* ouder, const QString& titel, const QString& tekst, bool fout) {
-    QMessageBox vak(fout ? QMessageBox::Warning : QMessageBox::Information, titel, tekst,
-                    QMessageBox::Ok, ouder);
-    // Fields, file and folder names come from a set that may be anyone's: never rich text.
-    vak.setTextFormat(Qt::PlainText);
-    vak.exec();
-}
 
 FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
                              std::unique_ptr<Dialogen> dialogen)
@@ -524,37 +466,8 @@ void FrmOefeningen::Proberen() {
 
 void FrmOefeningen::MaakWerkblad() {
     if (!document_.Open()) return;
-    std::optional<Werkbladvraag> keuze;
-    if (vraagWerkblad) {
-        keuze = vraagWerkblad();
-    } else {
-        QDialog vak(this);
-        vak.setWindowTitle(QStringLiteral("Werkblad maken"));
-        auto* indeling = new QFormLayout(&vak);
-        auto* niveau = new QComboBox;
-        niveau->addItems(Niveaus());
-        niveau->setCurrentIndex(niveau_->currentIndex());
-        niveau->setAccessibleName(QStringLiteral("Niveau"));
-        auto* aantal = new QComboBox;
-        aantal->addItems({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")});
-        aantal->setAccessibleName(QStringLiteral("Aantal oefeningen"));
-        auto* begin = new QSpinBox;
-        begin->setRange(0, kAantalRegels);
-        begin->setSpecialValueText(QStringLiteral("willekeurig"));
-        begin->setAccessibleName(QStringLiteral("Beginregel, 0 is willekeurig"));
-        indeling->addRow(QStringLiteral("&Niveau:"), niveau);
-        indeling->addRow(QStringLiteral("&Aantal oefeningen:"), aantal);
-        indeling->addRow(QStringLiteral("&Beginregel:"), begin);
-        auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        knoppen->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Maken…"));
-        knoppen->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleren"));
-        indeling->addRow(knoppen);
-        connect(knoppen, &QDialogButtonBox::accepted, &vak, &QDialog::accept);
-        connect(knoppen, &QDialogButtonBox::rejected, &vak, &QDialog::reject);
-        if (vak.exec() != QDialog::Accepted) return;
-        keuze = Werkbladvraag{niveau->currentIndex() + 1, (aantal->currentIndex() + 1) * 10,
-                              begin->value() ? std::optional<int>(begin->value()) : std::nullopt};
-    }
+    const std::optional<Werkbladvraag> keuze =
+        dialogen_->VraagWerkblad(this, niveau_->currentIndex() + 1);
     if (!keuze) return;
     if (document_.Gewijzigd() && !Opslaan()) return;
     const QString pdf = dialogen_->KiesPdf(this, QDir::homePath() + "/werkblad.pdf");

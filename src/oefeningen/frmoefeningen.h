@@ -2,6 +2,7 @@
 // The window in which a teacher makes a set of exercises: open or make a set, change its table
 // with the program's own rules shown on every cell, pictures, preview, undo, save, try it.
 #include "bestand/bestand.h"
+#include "dialogen.h"
 #include "tabelmodel.h"
 
 #include <functional>
@@ -19,28 +20,6 @@ class QSplitter;
 namespace prijslab {
 
 class Voorbeeld;
-
-// The window's questions to the teacher; tests answer them without a modal loop.
-class Dialogen {
-  public:
-    virtual ~Dialogen() = default;
-    virtual QString KiesMap(QWidget* ouder, const QString& titel, const QString& begin);
-    virtual QString KiesAfbeelding(QWidget* ouder, const QString& begin);
-    virtual QString KiesPdf(QWidget* ouder, const QString& voorstel);
-    enum Antwoord { Ja, Nee, Annuleren };
-    // A question with Ja/Nee (and Annuleren when drieKeuzes): the button texts say what happens.
-    virtual Antwoord Vraag(QWidget* ouder, const QString& titel, const QString& tekst,
-                           const QString& ja, const QString& nee, bool drieKeuzes);
-    // Shown as plain text: it may quote fields, files and folders of anyone's set.
-    virtual void Meld(QWidget* ouder, const QString& titel, const QString& tekst, bool fout);
-    // The window's own explanation, laid out (rich text); nothing from a file.
-    virtual void Uitleg(QWidget* ouder, const QString& titel, const QString& opmaak);
-};
-
-struct Werkbladvraag {
-    int niveau = 1, aantal = 10;
-    std::optional<int> start;
-};
 
 class FrmOefeningen : public QMainWindow {
   public:
@@ -72,8 +51,6 @@ class FrmOefeningen : public QMainWindow {
     const std::string& Set() const { return document_.Set(); }
     // What Proberen starts (tests replace it).
     std::function<bool(const QString&, const QStringList&)> start;
-    // What "Werkblad maken" asks (tests replace it); nothing when cancelled.
-    std::function<std::optional<Werkbladvraag>()> vraagWerkblad;
 
   protected:
     void closeEvent(QCloseEvent* e) override;

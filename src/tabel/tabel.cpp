@@ -27,6 +27,7 @@
 #include "drill/antwoorden.h"
 #include "drill/getallen.h"
 #include "drill/oefening.h"
+#include "drill/uitwerking.h"
 #include "regels/regels.h"
 #include "tabel.h"
 #include "werkblad/werkblad.h"
@@ -199,12 +200,10 @@ void Rapporteer(const Opdracht& opdracht, long nummer, const std::string& tekst,
     for (const Bevinding& b : bevindingen)
         if (b.regel == nummer) Meld(opdracht, b);
     try {
-        const Oefening oefening = MaakOefening(tekst, opdracht.bestand, nummer);
-        const std::string_view prijs = GetoondePrijs(oefening, opdracht.niveau);
-        const Antwoorden a = BerekenAntwoorden(prijs, oefening.Kortingsbon(), oefening.Aantal(),
-                                               oefening.ExtraKorting());
-        std::cout << nummer << '\t' << Zichtbaar(prijs);
-        for (const std::string* antwoord : InVolgorde(a))
+        const Uitwerking u =
+            WerkUit(MaakOefening(tekst, opdracht.bestand, nummer), opdracht.niveau);
+        std::cout << nummer << '\t' << Zichtbaar(u.prijs);
+        for (const std::string* antwoord : InVolgorde(u.antwoorden))
             std::cout << '\t' << *antwoord;
         std::cout << '\n';
     } catch (const Fout&) {

@@ -54,6 +54,8 @@ class NepVragen : public Dialogen {
     void Meld(QWidget*, const QString& titel, const QString& tekst, bool) override {
         berichten.push_back({titel, tekst});
     }
+    std::optional<Werkbladvraag> VraagWerkblad(QWidget*, int) override { return werkblad; }
+    std::optional<Werkbladvraag> werkblad;
     QString map, afbeelding, pdf;
     std::deque<Antwoord> antwoorden;
     std::vector<Bericht> vragen, berichten;
@@ -356,10 +358,40 @@ class TestOefeningen : public Hoofdvenstertest {
         openMet(Tabel1252());
         const std::string pdf = tmp->path().toStdString() + "/werkblad.pdf";
         vragen->pdf = QString::fromStdString(pdf);
-        scherm->vraagWerkblad = [] { return Werkbladvraag{2, 10, 5}; };
+        vragen->werkblad = Werkbladvraag{2, 10, 5};
         scherm->MaakWerkblad();
         QVERIFY(vragen->berichten.empty());
         QVERIFY(Lees(pdf).starts_with("%PDF"));
+    }
+
+    // The window names every line prijslab-tabel names, with the same words, and no other line.
+    void zelfdeOordeelAlsDeControle_data() {
+        QTest::addColumn<QByteArray>("tabel");
+        const std::string fouten = Lees(PRIJSLAB_FIXTURES "/fouten/Data/prijslab.txt");
+        QTest::newRow("tabel vol fouten, te kort") << QByteArray::fromStdString(fouten);
+        std::string t;
+        for (int n = 1; n <= 40; ++n)
+            t += n == 7    ? "Beeld/weg.png|Fiets|80|79|25|2|10\r\n"
+                 : n == 9  ? "/etc/passwd|Jas cr\xE8me|12,50|79|25|2|10\r\n"
+                 : n == 12 ? "|Fiets|80\r\n"
+                 : n == 40 ? "|" + std::string(100001, 'x') + "|80|79|25|2|10\r\n"
+                           : "Beeld/fiets.png|Fiets|80|79|25|2|10\r\n";
+        QTest::newRow("Windows-1252 met een te lange regel") << QByteArray::fromStdString(t);
+    }
+    void zelfdeOordeelAlsDeControle() {
+        QFETCH(QByteArray, tabel);
+        openMet(tabel.toStdString());
+        const Tabeluitslag controle =
+            ControleerTabel(set + "/Data/prijslab.txt", model().AfbeeldingMappen());
+        QVERIFY(controle.Problemen());
+        for (int rij = 0; rij < kAantalRegels; ++rij) {
+            std::vector<std::pair<Ernst, std::string>> venster, tabelcontrole;
+            for (const Bevinding& b : model().Bevindingen(rij))
+                venster.emplace_back(b.ernst, b.tekst);
+            for (const Bevinding& b : controle.bevindingen)
+                if (b.regel == rij + 1) tabelcontrole.emplace_back(b.ernst, b.tekst);
+            QVERIFY2(venster == tabelcontrole, qPrintable(QStringLiteral("regel %1").arg(rij + 1)));
+        }
     }
 
     // A folder without a table that can be read: a Dutch message, no rows, and a window that
