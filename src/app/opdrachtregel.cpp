@@ -3,9 +3,11 @@
 #include "bestand/bestand.h"
 #include "bestand/sets.h"
 
+#include "opdrachtregel/argumenten.h"
 #include <cerrno>
 #include <filesystem>
 #include <ostream>
+
 #include <QCommandLineParser>
 #include <QStringList>
 #include <string_view>
@@ -38,27 +40,6 @@ constexpr std::string_view Versie =
     "Licentie GPLv3+: GNU GPL versie 3 of later <https://gnu.org/licenses/gpl.html>.\n"
     "Dit is vrije software: je mag het veranderen en verder verspreiden.\n"
     "Er is GEEN GARANTIE, voor zover de wet dat toestaat.\n";
-
-// A lone "--" stays what it always was here, an unknown option (QCommandLineParser would end the
-// options there). The NUL it gets cannot come from a command line.
-QString LosseStreepjes() {
-    return QStringLiteral("--") + QChar();
-}
-
-// Every byte one character, so that a folder name comes back byte for byte, whatever its
-// encoding.
-QStringList Argumenten(int argc, const char* const* argv) {
-    QStringList argumenten;
-    for (int i = 0; i < argc; ++i) {
-        const QString argument = QString::fromLatin1(argv[i]);
-        argumenten.append(argument == u"--" ? LosseStreepjes() : argument);
-    }
-    return argumenten;
-}
-
-std::string Bytes(const QString& waarde) {
-    return (waarde == LosseStreepjes() ? QStringLiteral("--") : waarde).toLatin1().toStdString();
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // price and the five expected answers. Problems go to stderr as FILE:LINE: message, warnings as
 // FILE:LINE: waarschuwing: message; control characters are shown escaped, never sent to the
 // terminal.
+#include "opdrachtregel/argumenten.h"
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include <iostream>
 #include <new>
 #include <optional>
+
 #include <QCommandLineParser>
 #include <QStringList>
 #include <stdexcept>
@@ -93,26 +95,6 @@ struct Opdracht {
     std::optional<std::string> werkblad; // the PDF to make instead of the list
     std::optional<int> aantal, start;
 };
-
-// A lone "--" stays what it always was here, an unknown option (QCommandLineParser would end the
-// options there). The NUL it gets cannot come from a command line.
-QString LosseStreepjes() {
-    return QStringLiteral("--") + QChar();
-}
-
-// Every byte one character, so that a file name comes back byte for byte, whatever its encoding.
-QStringList Argumenten(int argc, char** argv) {
-    QStringList argumenten;
-    for (int i = 0; i < argc; ++i) {
-        const QString argument = QString::fromLatin1(argv[i]);
-        argumenten.append(argument == u"--" ? LosseStreepjes() : argument);
-    }
-    return argumenten;
-}
-
-std::string Bytes(const QString& waarde) {
-    return (waarde == LosseStreepjes() ? QStringLiteral("--") : waarde).toLatin1().toStdString();
-}
 
 std::optional<int> Geheel(std::string_view tekst, int van, int tot) {
     int waarde = 0;
