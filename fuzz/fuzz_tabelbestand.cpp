@@ -3,7 +3,7 @@
 // field. A table opened and saved unchanged is the same file; a changed field is either refused
 // with a fault and nothing changed, or the saved table read again holds the same lines (more only
 // when the line lay past the end), every other line the same bytes, and the field the value.
-// Every line of a Windows-1252 table written in that encoding reads back as the same text.
+// Every line of a Windows-1252 table, written as the window writes it, reads back as the same text.
 #include "bestand/fout.h"
 #include "bestand/tekstbestand.h"
 #include "oefeningen/tabelbestand.h"
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string tekst = tabel.Tekst(i);
             std::string geschreven;
             try {
-                geschreven = NaarWindows1252(tekst);
+                geschreven = tabel.Codeer(tekst);
             } catch (const Fout&) {
                 continue; // a character Windows-1252 lacks is refused, not changed
             }

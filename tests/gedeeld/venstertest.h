@@ -1,8 +1,8 @@
 #pragma once
 // What the window tests share: dialogs answered without a modal loop, a program folder with an
 // exercise table of the test's own, and the main window over them.
-#include "drill/antwoorden.h"
 #include "app/frmprijslab.h"
+#include "drill/antwoorden.h"
 #include "forms/dialogs.h"
 #include "forms/errors.h"
 #include "forms/runtime.h"

@@ -8,6 +8,7 @@
 #include "oefeningen/setbeheer.h"
 #include "oefeningen/tabelbestand.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -321,6 +322,35 @@ TEST(KopieerSet, VolleSchijfOfPijp) {
     }
     EXPECT_TRUE(fs::is_empty(schijf.Pad() + "/set/Beeld"));
     EXPECT_THROW(NeemAfbeeldingOp(pijp, schijf.Pad() + "/set"), Fout);
+}
+
+// What the window writes reads back as it was typed, line for line (cases the fuzzer found).
+TEST(Tabelbestand, GeschrevenWordtGelezenZoalsGetypt) {
+    struct Geval {
+        const char* naam;
+        std::string tabel;
+        std::size_t regel;
+        std::string tekst;
+    };
+    const Geval gevallen[] = {
+        {"laatste regel zonder einde wordt leeg", "a|b\nx", 1, ""},
+        {"regel na een losse CR", "a\nb\nc\r", 4, "d"},
+        {"lege regel na een losse CR", "a\nb\rc\n", 2, ""},
+        {"Windows-1252 dat ook UTF-8 is", "Cr\xE8me\r\nx\r\n", 1, "CAF\xC3\x89\xE2\x80\x99S"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Tabelbestand t = Tabelbestand::Lees(g.tabel);
+        const std::size_t aantal = std::max(t.AantalRegels(), g.regel + 1);
+        t.ZetTekst(g.regel, g.tekst);
+        const Tabelbestand terug = Tabelbestand::Lees(t.Bytes());
+        ASSERT_EQ(terug.AantalRegels(), aantal);
+        EXPECT_EQ(terug.Tekst(g.regel), g.tekst);
+    }
+    // A zero-width no-break space at a cell's edge would read as a byte order mark.
+    EXPECT_EQ(ZonderRanden("\xEF\xBB\xBF"
+                           "Fiets"),
+              "Fiets");
 }
 
 } // namespace
