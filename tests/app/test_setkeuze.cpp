@@ -9,25 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "tijdelijk.h"
+#include "voer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Uitkomst {
-    int code = -1;
-    std::string uit;
-};
-
-Uitkomst Voer(const std::string& opdracht) {
-    Uitkomst u;
-    FILE* pijp = popen((opdracht + " 2>/dev/null").c_str(), "r");
-    if (!pijp) return u;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pijp)) > 0;)
-        u.uit.append(buf, n);
-    const int status = pclose(pijp);
-    u.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// The command's exit status and its output without the last line end.
+Uitkomst VoerSet(const std::string& opdracht) {
+    Uitkomst u = VoerRegel(opdracht);
     if (!u.uit.empty() && u.uit.back() == '\n') u.uit.pop_back();
     return u;
 }
@@ -102,7 +92,7 @@ TEST_P(SetKeuze, StartInDeJuisteMap) {
     for (const std::string& programma :
          {(usr / "bin/prijslab").string(), (usr / "lib/prijslab/prijslab").string()}) {
         SCOPED_TRACE(programma);
-        const Uitkomst u = Voer(begin + Aanhalen(programma) + " " + args);
+        const Uitkomst u = VoerSet(begin + Aanhalen(programma) + " " + args);
         if (map.empty()) {
             EXPECT_EQ(u.code, 1);
             EXPECT_EQ(u.uit, "");

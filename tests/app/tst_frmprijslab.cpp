@@ -1,6 +1,5 @@
 // The main window driven through its controls and handlers, as a pupil and a teacher use it.
 #include "app/frmprijslab.h"
-#include "zin/zin.h"
 #include "bestand/tekstbestand.h"
 #include "drill/oefening.h"
 #include "drill/reeks.h"
@@ -8,6 +7,7 @@
 #include "help/frmhelp.h"
 #include "tabel/tabel.h"
 #include "venstertest.h"
+#include "zin/zin.h"
 
 #include <algorithm>
 #include <iostream>
@@ -223,9 +223,11 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QTest::mouseClick(venster->option("optNiveau2").widget(), Qt::LeftButton);
         QTest::mouseClick(venster->option("opt3").widget(), Qt::LeftButton);
         klik("cmdInstellen");
-        // Every draw of the window gives r, so every pass starts where this one does.
-        const auto trek = [r] { return TrekStartregel([r] { return r; }, [] {}); };
-        const std::vector<Reeksstap> reeks = Reeksverloop(30, 2, trek(), trek);
+        // Every draw of the window gives r: lines 25 to 40, then from 25 again; every third
+        // exercise is a bonus exercise.
+        std::vector<Reeksstap> reeks;
+        for (int i = 0; i < 30; ++i)
+            reeks.push_back({i < 16 ? 25 + i : 9 + i, (i + 1) % 3 == 0});
         QCOMPARE(reeks.front().regel, 25);
         QCOMPARE(reeks[16].regel, 25); // after line 40
 

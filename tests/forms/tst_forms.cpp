@@ -5,6 +5,7 @@
 #include "forms/form.h"
 #include "forms/picturebox.h"
 #include "forms/runtime.h"
+#include "tijdelijk.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -337,8 +337,8 @@ class TestForms : public QObject {
     }
 
     void picturesLoadOrFailWithTheirPath() {
-        QTemporaryDir map;
-        const std::string m = map.path().toStdString();
+        TijdelijkeMap map;
+        const std::string m = map.Pad();
         const std::string pijp = m + "/pijp.gif";
         QCOMPARE(mkfifo(pijp.c_str(), 0600), 0);
         const std::string nul = m + "/nul.gif";
@@ -414,8 +414,8 @@ class TestForms : public QObject {
     // Each picture is read by the reader its name says; one whose name lies is read by its content.
     void picturesLoadWhateverTheirName() {
         const std::string beeld = PRIJSLAB_FIXTURES "/goed/Beeld/";
-        QTemporaryDir map;
-        const std::string verkeerd = map.path().toStdString() + "/eigenlijk_png.gif";
+        TijdelijkeMap map;
+        const std::string verkeerd = map.Pad() + "/eigenlijk_png.gif";
         QVERIFY(QFile::copy(QString::fromStdString(beeld + "klein.png"),
                             QString::fromStdString(verkeerd)));
         for (const std::string& pad : {beeld + "klein.gif", beeld + "klein.jpg",

@@ -6,6 +6,7 @@
 #include "forms/runtime.h"
 #include "help/frmhelp.h"
 #include "help/helptekst.h"
+#include "tijdelijk.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <set>
 
@@ -36,11 +36,11 @@ class Helpmap {
         for (const std::string& r : regels)
             uit << r << "\r\n";
     }
-    std::string pad() const { return dir_.path().toStdString(); }
+    std::string pad() const { return dir_.Pad(); }
     std::string tekst() const { return pad() + "/Data/Help.txt"; }
 
   private:
-    QTemporaryDir dir_;
+    TijdelijkeMap dir_{"help"};
 };
 
 std::vector<std::string> regels(int n, const std::string& tekst = "HHHHHHHH") {

@@ -12,7 +12,6 @@
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <sys/stat.h>
@@ -66,7 +65,7 @@ class NepVragen : public Dialogen {
 class TestOefeningen : public Hoofdvenstertest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> tmp;
+    std::unique_ptr<TijdelijkeMap> tmp;
     std::string set, geleverd;
     NepVragen* vragen = nullptr;
     std::unique_ptr<FrmOefeningen> scherm;
@@ -88,9 +87,9 @@ class TestOefeningen : public Hoofdvenstertest {
   private slots:
     void init() {
         begin();
-        tmp = std::make_unique<QTemporaryDir>();
-        set = tmp->path().toStdString() + "/set";
-        geleverd = tmp->path().toStdString() + "/geleverd";
+        tmp = std::make_unique<TijdelijkeMap>("oefeningen");
+        set = tmp->Pad() + "/set";
+        geleverd = tmp->Pad() + "/geleverd";
         fs::create_directories(geleverd + "/Beeld");
         fs::copy_file(PRIJSLAB_DATA_DIR "/Beeld/art_fiets.png", geleverd + "/Beeld/fiets.png");
     }
@@ -165,7 +164,7 @@ class TestOefeningen : public Hoofdvenstertest {
     // Nieuwe set: a copy of the set in use, in the user's own folder (which Prijslab then uses)
     // or, once that holds a set, in a folder the teacher picks.
     void nieuweSetKopieertDeSetInGebruik() {
-        const std::string thuis = tmp->path().toStdString() + "/thuis";
+        const std::string thuis = tmp->Pad() + "/thuis";
         Schrijf(geleverd + "/Data/prijslab.txt", Tabel1252());
         const QByteArray home = qgetenv("XDG_DATA_HOME"), dirs = qgetenv("XDG_DATA_DIRS");
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(thuis));
@@ -178,9 +177,9 @@ class TestOefeningen : public Hoofdvenstertest {
         QCOMPARE(Lees(thuis + "/prijslab/Beeld/fiets.png"), Lees(geleverd + "/Beeld/fiets.png"));
         QCOMPARE(document().Tabel().Bytes(), Tabel1252());
         // Now the own set is the set in use; the next new set goes where the teacher says.
-        vragen->map = tmp->path() + "/klas8";
+        vragen->map = QString::fromStdString(tmp->Pad()) + "/klas8";
         scherm->NieuweSet();
-        QCOMPARE(scherm->Set(), tmp->path().toStdString() + "/klas8");
+        QCOMPARE(scherm->Set(), tmp->Pad() + "/klas8");
         QCOMPARE(Lees(scherm->Set() + "/Data/prijslab.txt"), Tabel1252());
         QVERIFY(vragen->berichten.empty());
         for (const auto& [naam, waarde] :
@@ -299,19 +298,19 @@ class TestOefeningen : public Hoofdvenstertest {
         openMet(Tabel1252());
         QVERIFY(zet(0, KolomArtikel, QStringLiteral("Step")));
         // The set's Data folder goes away under the window: nothing can be written there.
-        fs::rename(set + "/Data", tmp->path().toStdString() + "/weg");
+        fs::rename(set + "/Data", tmp->Pad() + "/weg");
         QVERIFY(!scherm->Opslaan());
         QCOMPARE(vragen->berichten.size(), std::size_t(1));
         QCOMPARE(vragen->berichten[0].titel, QStringLiteral("Bewaren mislukt"));
         QVERIFY(
             vragen->berichten[0].tekst.contains(QStringLiteral("Het bestand is niet veranderd.")));
         QVERIFY(scherm->isWindowModified());
-        QCOMPARE(Lees(tmp->path().toStdString() + "/weg/prijslab.txt"), Tabel1252());
+        QCOMPARE(Lees(tmp->Pad() + "/weg/prijslab.txt"), Tabel1252());
     }
 
     void afbeeldingKiezen() {
         openMet(Tabel1252());
-        const std::string bron = tmp->path().toStdString() + "/Mijn Pet.png";
+        const std::string bron = tmp->Pad() + "/Mijn Pet.png";
         fs::copy_file(PRIJSLAB_DATA_DIR "/Beeld/art_pet.png", bron);
         vragen->afbeelding = QString::fromStdString(bron);
         scherm->Tabel().setCurrentIndex(model().index(2, KolomArtikel));
@@ -322,7 +321,7 @@ class TestOefeningen : public Hoofdvenstertest {
         QVERIFY(!model().data(model().index(2, 0), Qt::DecorationRole).value<QPixmap>().isNull());
         QVERIFY(vragen->berichten.empty());
         // A file that is no picture is refused with the reason, and the line stays.
-        vragen->afbeelding = QString::fromStdString(tmp->path().toStdString() + "/weg.png");
+        vragen->afbeelding = QString::fromStdString(tmp->Pad() + "/weg.png");
         scherm->KiesAfbeelding();
         QCOMPARE(vragen->berichten.size(), std::size_t(1));
         QCOMPARE(document().Veld(2, Veld::Afbeelding), std::string("Beeld/mijn_pet.png"));
@@ -356,7 +355,7 @@ class TestOefeningen : public Hoofdvenstertest {
 
     void werkbladMaken() {
         openMet(Tabel1252());
-        const std::string pdf = tmp->path().toStdString() + "/werkblad.pdf";
+        const std::string pdf = tmp->Pad() + "/werkblad.pdf";
         vragen->pdf = QString::fromStdString(pdf);
         vragen->werkblad = Werkbladvraag{2, 10, 5};
         scherm->MaakWerkblad();
@@ -404,7 +403,7 @@ class TestOefeningen : public Hoofdvenstertest {
     }
     void zonderTabelEenBruikbaarVenster() {
         QFETCH(QString, soort);
-        const std::string map = tmp->path().toStdString() + "/" + soort.toStdString();
+        const std::string map = tmp->Pad() + "/" + soort.toStdString();
         if (soort == "leeg") fs::create_directories(map);
         if (soort == "groot")
             Schrijf(map + "/Data/prijslab.txt", std::string(17 * 1024 * 1024, 'x'));

@@ -12,6 +12,7 @@
 
 #include "lees.h"
 #include "tijdelijk.h"
+#include "voer.h"
 
 namespace fs = std::filesystem;
 
@@ -26,32 +27,10 @@ struct Uitvoer {
     std::vector<std::string> uit, fout; // stdout and stderr, line by line
 };
 
-std::vector<std::string> Regels(std::istream& in) {
-    std::vector<std::string> regels;
-    for (std::string regel; std::getline(in, regel);)
-        regels.push_back(regel);
-    return regels;
-}
-
 Uitvoer Voer(const std::string& argumenten, const std::string& omgeving = "") {
-    TijdelijkeMap map("stderr");
-    const std::string foutbestand = map.Pad() + "/stderr";
-    const std::string opdracht = (omgeving.empty() ? "" : "env " + omgeving + " ") + "'" +
-                                 PRIJSLAB_TABEL + "' " + argumenten + " 2>'" + foutbestand + "'";
-    Uitvoer u;
-    FILE* pijp = popen(opdracht.c_str(), "r");
-    if (!pijp) return u;
-    std::string uit;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pijp)) > 0;)
-        uit.append(buf, n);
-    const int status = pclose(pijp);
-    u.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream uitStroom(uit);
-    u.uit = Regels(uitStroom);
-    std::ifstream foutStroom(foutbestand);
-    u.fout = Regels(foutStroom);
-    return u;
+    const Uitkomst k = VoerRegel((omgeving.empty() ? "" : "env " + omgeving + " ") + "'" +
+                                 PRIJSLAB_TABEL + "' " + argumenten);
+    return {k.code, k.uitRegels, k.foutRegels};
 }
 
 std::string Aanhalen(const std::string& pad) {

@@ -23,6 +23,7 @@
 #include "lees.h"
 #include "tijdelijk.h"
 #include "verwachtfout.h"
+#include "voer.h"
 #include "volleschijf.h"
 #include "werkblad/werkblad.h"
 
@@ -37,14 +38,7 @@ const std::string kFouten = PRIJSLAB_FIXTURES "/fouten/Data/prijslab.txt";
 const std::string kGeleverdeSet = PRIJSLAB_DATA_DIR;
 
 std::string Uitvoer(const std::string& opdracht) {
-    std::string uit;
-    FILE* pijp = popen(opdracht.c_str(), "r");
-    if (!pijp) return uit;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pijp)) > 0;)
-        uit.append(buf, n);
-    pclose(pijp);
-    return uit;
+    return VoerRegel(opdracht).uit;
 }
 
 std::vector<std::string> Regels(const std::string& tekst) {
@@ -61,6 +55,15 @@ std::vector<std::string> Woorden(const std::string& regel) {
     for (std::string w; in >> w;)
         woorden.push_back(w);
     return woorden;
+}
+
+// The series on a sheet: line after line from the start, line 1 after line 40, and every third
+// exercise a bonus exercise.
+std::vector<Reeksstap> Verwacht(int aantal, int start) {
+    std::vector<Reeksstap> reeks;
+    for (int i = 0; i < aantal; ++i)
+        reeks.push_back({(start - 1 + i) % 40 + 1, (i + 1) % 3 == 0});
+    return reeks;
 }
 
 // Pages split at the form feed pdftotext puts after each.
@@ -90,8 +93,7 @@ TEST(Werkblad, DeReeksVanHetProgramma) {
         const std::string pdf = map.Pad() + "/blad.pdf";
         MaakWerkblad(kGoed, {kGoedeSet}, {g.niveau, g.aantal, g.start, "goed"}, pdf);
 
-        const std::vector<Reeksstap> reeks =
-            Reeksverloop(g.aantal, g.niveau, std::int16_t(g.start), [] { return std::int16_t(1); });
+        const std::vector<Reeksstap> reeks = Verwacht(g.aantal, g.start);
         ASSERT_EQ(reeks.size(), std::size_t(g.aantal));
         EXPECT_EQ(reeks.front().regel, g.start);
 
@@ -152,7 +154,7 @@ TEST(Werkblad, Antwoordenblad) {
     const std::string& sleutel = paginas.back();
     ASSERT_NE(sleutel.find("Antwoorden: goed"), std::string::npos);
 
-    const std::vector<Reeksstap> reeks = Reeksverloop(10, 2, start, [] { return std::int16_t(1); });
+    const std::vector<Reeksstap> reeks = Verwacht(10, start);
     std::vector<std::vector<std::string>> rijen;
     for (const std::string& regel : Regels(sleutel)) {
         const std::vector<std::string> w = Woorden(regel);
