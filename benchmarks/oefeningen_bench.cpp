@@ -5,6 +5,7 @@
 #include "forms/runtime.h"
 #include "oefeningen/frmoefeningen.h"
 #include "oefeningen/setbeheer.h"
+#include "oefeningen/tabelweergave.h"
 #include "vensterbench.h"
 
 #include <benchmark/benchmark.h>

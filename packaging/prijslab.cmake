@@ -102,8 +102,8 @@ install(FILES ${pakket_bron}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAD
         RENAME prijslab)
 
 # The .deb. Run-time dependencies come from the binaries (dpkg-shlibdeps), plus what the program
-# uses without linking it: the General MIDI soundfont for the tunes, and the Liberation fonts
-# with which the windows' layout is measured.
+# uses without linking it: the General MIDI soundfont for the tunes, the Liberation fonts
+# with which the windows' layout is measured, and Qt's Dutch translation of its own texts.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME prijslab)
 set(CPACK_PACKAGE_VENDOR "Prijslab-ontwikkelaars")
@@ -128,7 +128,7 @@ file(CONFIGURE OUTPUT ${pakket_bouw}/versie CONTENT "${PROJECT_VERSION}\n")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES ON)

@@ -2,6 +2,7 @@
 #include "achtergrond.h"
 #include "forms/controls.h"
 #include "forms/errors.h"
+#include "forms/qttranslation.h"
 #include "frmintro.h"
 #include "frmintro_ontwerp.h"
 #include "media/geluidsmodule.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Prijslab"));
     // The desktop finds the menu entry and icon of the running program by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("prijslab"));
+    forms::loadQtTranslation();
     // The logo is the start-up window's one large picture: it is read (the copy kept at its shown
     // size, or else the whole picture) while Qt loads the fonts for the window's texts.
     auto logo = std::async(std::launch::async, [] { return prijslab::LeesStartLogo(); });

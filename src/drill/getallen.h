@@ -42,4 +42,33 @@ std::string MetPunt(std::string_view getal);
 // A value as the table writes it: GetalTekst with a point ("12.5").
 std::string MetPunt(double waarde);
 
+// What a teacher typed into a number cell of the window for making sets, read as a Dutch
+// teacher means it (a spreadsheet in a Dutch locale decides where nothing else does).
+struct Getypt {
+    enum class Soort {
+        Goed,        // stored as typed, the decimal comma as a point ("12,50" gives "12.50")
+        Opgeschoond, // something around the number was dropped; `melding` says what was stored
+        Vraag,       // "12.500" may be 12500 or 12,5: `melding` asks which one
+        Geweigerd,   // no number; `melding` says why and what to type instead
+    };
+    Soort soort = Soort::Goed;
+    // The text the table keeps; empty for Vraag and Geweigerd (and for an empty cell).
+    std::string opslag;
+    // A whole Dutch sentence or two for the teacher, numbers with a decimal comma; empty for Goed.
+    std::string melding;
+    // Vraag only: the text to keep for each of the two readings ("12500" and "12.5").
+    std::string alsDuizendtallen;
+    std::string alsDecimalen;
+};
+
+// Reads `tekst` (UTF-8). Blanks at the edges are dropped and an empty cell stays empty (the table
+// rules report it). A comma is the decimal comma; points between groups of three digits before it
+// are thousands points and are dropped. Without a comma, one point followed by exactly three
+// digits is asked about, another single point is a decimal point, and several points must be
+// thousands points. A euro sign, "EUR" or "euro" before or after, a percent sign or "procent"
+// after, a plus sign and the ",-" of "12,-" are dropped. A minus sign stays: the table rules judge
+// the range. Refused: an e-exponent, letters, blanks inside the number, more than one comma, a
+// point after the comma (the English way), thousands points out of place, and anything else.
+Getypt LeesGetypt(std::string_view tekst);
+
 } // namespace prijslab

@@ -4,9 +4,11 @@
 #include "bestand/bestand.h"
 #include "bestand/fout.h"
 #include "bestand/sets.h"
+#include "drill/getallen.h"
 #include "drill/oefening.h"
 #include "drill/reeks.h"
 #include "setbeheer.h"
+#include "tabelweergave.h"
 #include "voorbeeld.h"
 #include "werkblad/werkblad.h"
 
@@ -27,7 +29,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
-#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -88,16 +89,12 @@ FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
     setAccessibleName(QStringLiteral("Prijslab - oefeningen maken"));
     start = [](const QString& p, const QStringList& a) { return QProcess::startDetached(p, a); };
 
-    tabel_ = new QTableView;
+    tabel_ = new Tabelweergave(model_);
     tabel_->setObjectName(QStringLiteral("tabel"));
     tabel_->setAccessibleName(QStringLiteral("Oefeningen van de set"));
     tabel_->setAccessibleDescription(
         QStringLiteral("Een rij per regel van de tabel; de reeks gebruikt de regels 1 tot 40"));
-    tabel_->setModel(&model_);
     tabel_->setItemDelegate(new Grensteken(tabel_));
-    tabel_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabel_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     tabel_->setTabKeyNavigation(true);
     tabel_->setWordWrap(false);
     tabel_->setIconSize(QSize(96, 48));
@@ -152,7 +149,17 @@ FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
                 if (rij >= van.row() && rij <= tot.row()) ToonRegel(rij);
             });
     connect(&model_, &Tabelmodel::Melding, this, [this](const QString& tekst) {
-        dialogen_->Meld(this, QStringLiteral("Dit kan niet in de tabel"), tekst, true);
+        dialogen_->Meld(this, QStringLiteral("In de tabel"), tekst, true);
+    });
+    model_.kiesGetal = [this](const QString& vraag, const std::string& duizendtallen,
+                              const std::string& decimalen) -> std::optional<std::string> {
+        const auto a = dialogen_->Vraag(this, QStringLiteral("Welk getal bedoel je?"), vraag,
+                                        Q(MetKomma(duizendtallen)), Q(MetKomma(decimalen)), true);
+        if (a == Dialogen::Annuleren) return std::nullopt;
+        return a == Dialogen::Ja ? duizendtallen : decimalen;
+    };
+    connect(tabel_, &Tabelweergave::Melding, this, [this](const QString& tekst) {
+        dialogen_->Meld(this, QStringLiteral("In de tabel"), tekst, true);
     });
     connect(&document_.Stapel(), &QUndoStack::cleanChanged, this, [this] { WerkTitelBij(); });
     WerkTitelBij();
@@ -193,8 +200,34 @@ void FrmOefeningen::MaakMenus() {
     bewerken->addAction(terug);
     bewerken->addAction(opnieuw);
     bewerken->addSeparator();
-    actie(bewerken, QStringLiteral("&Afbeelding kiezen…"), {QKeySequence(Qt::CTRL | Qt::Key_I)},
-          [this] { KiesAfbeelding(); });
+    // Also the table's context menu (right-click and the menu key).
+    auto tabelactie = [&](const QString& tekst, const QList<QKeySequence>& toetsen, auto wat) {
+        QAction* x = actie(bewerken, tekst, toetsen, wat);
+        tabel_->addAction(x);
+        return x;
+    };
+    tabelactie(QStringLiteral("K&nippen"), {QKeySequence::Cut}, [this] { tabel_->Knip(); });
+    tabelactie(QStringLiteral("&Kopiëren"), {QKeySequence::Copy}, [this] { tabel_->Kopieer(); });
+    tabelactie(QStringLiteral("&Plakken"), {QKeySequence::Paste}, [this] { tabel_->Plak(); });
+    tabelactie(QStringLiteral("&Wissen"), {}, [this] { tabel_->Wis(); });
+    tabel_->addAction(bewerken->addSeparator());
+    tabelactie(QStringLiteral("Regel &invoegen"),
+               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+               [this] { tabel_->VoegRegelIn(); });
+    tabelactie(QStringLiteral("Regels &weghalen"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+               [this] { tabel_->HaalRegelsWeg(); });
+    tabelactie(QStringLiteral("Regel om&hoog"), {QKeySequence(Qt::ALT | Qt::Key_Up)},
+               [this] { tabel_->Verplaats(-1); });
+    tabelactie(QStringLiteral("Regel om&laag"), {QKeySequence(Qt::ALT | Qt::Key_Down)},
+               [this] { tabel_->Verplaats(1); });
+    tabelactie(QStringLiteral("Regels &dupliceren"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
+               [this] { tabel_->DupliceerRegels(); });
+    tabelactie(QStringLiteral("Regel naar de &reeks (regel 40)"), {},
+               [this] { tabel_->NaarDeReeks(); });
+    tabel_->addAction(bewerken->addSeparator());
+    bewerken->addSeparator();
+    tabelactie(QStringLiteral("&Afbeelding kiezen…"), {QKeySequence(Qt::CTRL | Qt::Key_I)},
+               [this] { KiesAfbeelding(); });
 
     QMenu* proberen = menuBar()->addMenu(QStringLiteral("&Proberen"));
     actie(proberen, QStringLiteral("Prijslab &starten met deze set"), {QKeySequence(Qt::Key_F5)},

@@ -13,12 +13,12 @@
 
 class QLabel;
 class QListWidget;
-class QTableView;
 class QComboBox;
 class QSplitter;
 
 namespace prijslab {
 
+class Tabelweergave;
 class Voorbeeld;
 
 class FrmOefeningen : public QMainWindow {
@@ -47,7 +47,7 @@ class FrmOefeningen : public QMainWindow {
 
     Tabeldocument& Document() { return document_; }
     Tabelmodel& Model() { return model_; }
-    QTableView& Tabel() { return *tabel_; }
+    Tabelweergave& Tabel() { return *tabel_; }
     const std::string& Set() const { return document_.Set(); }
     // What Proberen starts (tests replace it).
     std::function<bool(const QString&, const QStringList&)> start;
@@ -73,7 +73,7 @@ class FrmOefeningen : public QMainWindow {
     std::unique_ptr<Dialogen> dialogen_;
     Tabeldocument document_;
     Tabelmodel model_;
-    QTableView* tabel_;
+    Tabelweergave* tabel_;
     Voorbeeld* voorbeeld_;
     QListWidget* meldingen_;
     QLabel* status_;

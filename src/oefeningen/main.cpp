@@ -1,6 +1,7 @@
 // prijslab-oefeningen: the window in which a teacher makes a set of exercises.
 #include "bestand/programmamap.h"
 #include "bestand/sets.h"
+#include "forms/qttranslation.h"
 #include "frmoefeningen.h"
 
 #include <cstdio>
@@ -58,6 +59,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Prijslab - oefeningen maken"));
     QGuiApplication::setDesktopFileName(QStringLiteral("prijslab-oefeningen"));
+    // The file dialogs and the table's cell editors are Qt's own.
+    forms::loadQtTranslation();
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral("prijslab-oefeningen"),
                          QIcon(QStringLiteral(":/icoon/prijslab-oefeningen.png"))));

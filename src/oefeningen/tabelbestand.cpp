@@ -103,6 +103,35 @@ Tabelbestand::MetTekst(std::size_t i, std::string_view tekst) const {
     return {van, std::move(nieuw)};
 }
 
+Tabelbestand::Vervanging Tabelbestand::MetRegels(std::size_t van, std::size_t aantal,
+                                                 std::vector<Tabelregel> nieuw) const {
+    van = std::min(van, regels_.size());
+    aantal = std::min(aantal, regels_.size() - van);
+    const bool totHetEind = van + aantal == regels_.size();
+    // The line before the span ends now that lines come after it.
+    if (van > 0 && regels_[van - 1].einde.empty() && !nieuw.empty()) {
+        --van;
+        ++aantal;
+        nieuw.insert(nieuw.begin(), regels_[van]);
+        nieuw.front().einde = einde_;
+    }
+    for (std::size_t k = 0; k < nieuw.size(); ++k) {
+        const bool laatste = totHetEind && k + 1 == nieuw.size();
+        if (nieuw[k].einde.empty() && !laatste) nieuw[k].einde = einde_;
+        // An empty last line without an end would be no line at all.
+        if (laatste && nieuw[k].einde.empty() && nieuw[k].bytes.empty()) nieuw[k].einde = einde_;
+        const std::string& vorige = k ? nieuw[k - 1].einde : van ? regels_[van - 1].einde : "";
+        if (vorige == "\r" && nieuw[k].bytes.empty() && nieuw[k].einde == "\n")
+            nieuw[k].einde = "\r\n";
+    }
+    Vervanging v;
+    v.van = van;
+    v.oud.assign(regels_.begin() + std::ptrdiff_t(van),
+                 regels_.begin() + std::ptrdiff_t(van + aantal));
+    v.nieuw = std::move(nieuw);
+    return v;
+}
+
 void Tabelbestand::ZetTekst(std::size_t i, std::string_view tekst) {
     auto [van, nieuw] = MetTekst(i, tekst);
     Vervang(van, std::min(i + 1, regels_.size()) - std::min(van, regels_.size()), std::move(nieuw));

@@ -40,6 +40,14 @@ class Tabelbestand {
     // UTF-8 text as this file's bytes for a line. Throws Fout when the file is Windows-1252 and a
     // character has no place in it.
     std::string Codeer(std::string_view tekst) const;
+    // What replacing the aantal lines from van on with nieuw changes, with sound line ends: every
+    // line but the last ends, and an empty line after a lone CR ends in CR LF. The span may start
+    // a line earlier (the line before gets an end) and holds the old lines it replaces.
+    struct Vervanging {
+        std::size_t van = 0;
+        std::vector<Tabelregel> oud, nieuw;
+    };
+    Vervanging MetRegels(std::size_t van, std::size_t aantal, std::vector<Tabelregel> nieuw) const;
     // The aantal lines from van on become nieuw.
     void Vervang(std::size_t van, std::size_t aantal, std::vector<Tabelregel> nieuw);
 

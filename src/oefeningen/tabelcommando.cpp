@@ -2,6 +2,18 @@
 
 namespace prijslab {
 
+Regelwijziging::Regelwijziging(Tabeldocument& document, Tabelbestand::Vervanging vervanging,
+                               const QString& tekst)
+    : QUndoCommand(tekst), document_(document), v_(std::move(vervanging)) {}
+
+void Regelwijziging::redo() {
+    document_.Vervang(v_.van, v_.oud.size(), v_.nieuw);
+}
+
+void Regelwijziging::undo() {
+    document_.Vervang(v_.van, v_.nieuw.size(), v_.oud);
+}
+
 VeldWijziging::VeldWijziging(Tabeldocument& document, std::size_t rij, Veld veld, std::size_t van,
                              std::vector<Tabelregel> oud, std::vector<Tabelregel> nieuw,
                              const QString& tekst)

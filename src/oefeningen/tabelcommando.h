@@ -7,7 +7,40 @@
 
 namespace prijslab {
 
-enum Commando : int { CommandoVeld = 1 };
+enum Commando : int { CommandoVeld = 1, CommandoInvoegen, CommandoWeghalen, CommandoVerplaatsen };
+
+// What every change of lines has: the lines from van on, before (oud) and after (nieuw).
+class Regelwijziging : public QUndoCommand {
+  public:
+    Regelwijziging(Tabeldocument& document, Tabelbestand::Vervanging vervanging,
+                   const QString& tekst);
+    void redo() override;
+    void undo() override;
+
+  protected:
+    Tabeldocument& document_;
+    Tabelbestand::Vervanging v_;
+};
+
+// New lines, inserted or duplicated.
+class RegelsInvoegen : public Regelwijziging {
+  public:
+    using Regelwijziging::Regelwijziging;
+    int id() const override { return CommandoInvoegen; }
+};
+
+class RegelsWeghalen : public Regelwijziging {
+  public:
+    using Regelwijziging::Regelwijziging;
+    int id() const override { return CommandoWeghalen; }
+};
+
+// One line to another place: up, down, or into the series.
+class RegelVerplaatsen : public Regelwijziging {
+  public:
+    using Regelwijziging::Regelwijziging;
+    int id() const override { return CommandoVerplaatsen; }
+};
 
 // One field of one line. Changes to the same field one after the other are one step, as typing in
 // one cell is.

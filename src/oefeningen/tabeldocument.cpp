@@ -94,6 +94,62 @@ bool Tabeldocument::ZetVeld(int rij, prijslab::Veld veld, const std::string& waa
     return true;
 }
 
+bool Tabeldocument::VoegRegelsIn(int voor, int aantal) {
+    if (!Open() || voor < 0 || aantal <= 0) return false;
+    const auto i = std::min(std::size_t(voor), tabel_.AantalRegels());
+    stapel_.push(new RegelsInvoegen(
+        *this, tabel_.MetRegels(i, 0, std::vector<Tabelregel>(std::size_t(aantal))),
+        aantal == 1 ? QStringLiteral("regel invoegen") : QStringLiteral("regels invoegen")));
+    return true;
+}
+
+bool Tabeldocument::HaalRegelsWeg(int van, int aantal) {
+    const std::size_t n = tabel_.AantalRegels();
+    if (!Open() || van < 0 || aantal <= 0 || std::size_t(van) >= n) return false;
+    const auto i = std::size_t(van), k = std::min(std::size_t(aantal), n - i);
+    Tabelbestand::Vervanging v = tabel_.MetRegels(i, k, {});
+    // The line that is last now keeps the end it had, so that the file stays as it was.
+    stapel_.push(new RegelsWeghalen(*this, std::move(v),
+                                    k == 1 ? QStringLiteral("regel weghalen")
+                                           : QStringLiteral("regels weghalen")));
+    return true;
+}
+
+bool Tabeldocument::DupliceerRegels(int van, int aantal) {
+    const std::size_t n = tabel_.AantalRegels();
+    if (!Open() || van < 0 || aantal <= 0 || std::size_t(van) >= n) return false;
+    const auto i = std::size_t(van), k = std::min(std::size_t(aantal), n - i);
+    std::vector<Tabelregel> kopie(tabel_.Regels().begin() + std::ptrdiff_t(i),
+                                  tabel_.Regels().begin() + std::ptrdiff_t(i + k));
+    stapel_.push(new RegelsInvoegen(*this, tabel_.MetRegels(i + k, 0, std::move(kopie)),
+                                    QStringLiteral("regels dupliceren")));
+    return true;
+}
+
+bool Tabeldocument::VerplaatsRegel(int van, int naar) {
+    const std::size_t n = tabel_.AantalRegels();
+    if (!Open() || van < 0 || naar < 0 || std::size_t(van) >= n || std::size_t(naar) >= n ||
+        van == naar)
+        return false;
+    const auto a = std::size_t(std::min(van, naar)), b = std::size_t(std::max(van, naar));
+    std::vector<Tabelregel> stuk(tabel_.Regels().begin() + std::ptrdiff_t(a),
+                                 tabel_.Regels().begin() + std::ptrdiff_t(b + 1));
+    // Line ends stay with their place, so the file's last line keeps its own.
+    std::vector<std::string> einden;
+    for (const Tabelregel& r : stuk)
+        einden.push_back(r.einde);
+    if (van < naar)
+        std::rotate(stuk.begin(), stuk.begin() + 1, stuk.end());
+    else
+        std::rotate(stuk.rbegin(), stuk.rbegin() + 1, stuk.rend());
+    for (std::size_t k = 0; k < stuk.size(); ++k)
+        stuk[k].einde = einden[k];
+    const std::size_t aantal = stuk.size();
+    stapel_.push(new RegelVerplaatsen(*this, tabel_.MetRegels(a, aantal, std::move(stuk)),
+                                      QStringLiteral("regel %1 verplaatsen").arg(van + 1)));
+    return true;
+}
+
 void Tabeldocument::Vervang(std::size_t van, std::size_t aantal,
                             const std::vector<Tabelregel>& nieuw) {
     const std::size_t oudAantal = tabel_.AantalRegels();

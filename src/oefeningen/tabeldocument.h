@@ -37,6 +37,12 @@ class Tabeldocument : public QObject {
     // when the text cannot be a field or has no place in the file's encoding.
     bool ZetVeld(int rij, prijslab::Veld veld, const std::string& waarde);
 
+    // Lines as undo steps; each gives false when nothing changes. rijen are 0-based.
+    bool VoegRegelsIn(int voor, int aantal); // empty lines before line voor
+    bool HaalRegelsWeg(int van, int aantal);
+    bool DupliceerRegels(int van, int aantal); // the copies come right after them
+    bool VerplaatsRegel(int van, int naar);    // the line ends up as line naar
+
     // The file changed on disk since it was read or saved last: another program, a second window.
     // A new time alone, with the same bytes, is no change.
     bool AndersOpSchijf();

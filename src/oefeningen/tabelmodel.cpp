@@ -153,8 +153,11 @@ QVariant Tabelmodel::data(const QModelIndex& index, int rol) const {
     if (kolom <= KolomExtraKorting) {
         switch (rol) {
         case Qt::DisplayRole:
-        case Qt::EditRole:
-            return Q(document_.Veld(rij, Veld(kolom)));
+        case Qt::EditRole: {
+            // Numbers show, and are edited, with the decimal comma; the table keeps the point.
+            const std::string veld = document_.Veld(rij, Veld(kolom));
+            return Q(kolom >= KolomPrijsMakkelijk ? MetKomma(veld) : veld);
+        }
         case Qt::DecorationRole:
             if (kolom == KolomAfbeelding) return Duimnagel(rij);
             break;
@@ -209,16 +212,49 @@ QVariant Tabelmodel::data(const QModelIndex& index, int rol) const {
 }
 
 bool Tabelmodel::setData(const QModelIndex& index, const QVariant& waarde, int rol) {
-    if (!index.isValid() || rol != Qt::EditRole || index.column() > KolomExtraKorting) return false;
-    // A cell copied from a spreadsheet or a document brings its line end along.
+    if (rol != Qt::EditRole) return false;
+    QString fout;
+    const bool gezet = ZetTekst(index, waarde.toString(), &fout);
+    if (!fout.isEmpty()) emit Melding(fout);
+    return gezet;
+}
+
+bool Tabelmodel::ZetTekst(const QModelIndex& index, const QString& tekst, QString* fout) {
+    if (!index.isValid() || !(flags(index) & Qt::ItemIsEditable)) return false;
     const auto veld = Veld(index.column());
-    std::string tekst(ZonderRanden(waarde.toString().toStdString()));
-    // Numbers are typed the Dutch way, with a decimal comma.
-    if (veld >= Veld::PrijsMakkelijk) tekst = MetPunt(tekst);
+    // A cell copied from a spreadsheet or a document brings its line end along.
+    std::string waarde(ZonderRanden(tekst.toStdString()));
+    // Numbers are read as a Dutch teacher means them: "12,50" is 12.50, "1.250,00" is 1250.
+    QString bericht;
+    if (veld >= Veld::PrijsMakkelijk) {
+        const Getypt getypt = LeesGetypt(waarde);
+        switch (getypt.soort) {
+        case Getypt::Soort::Goed:
+            waarde = getypt.opslag;
+            break;
+        case Getypt::Soort::Opgeschoond:
+            waarde = getypt.opslag;
+            bericht = Q(getypt.melding);
+            break;
+        case Getypt::Soort::Vraag: {
+            const auto keuze = kiesGetal ? kiesGetal(Q(getypt.melding), getypt.alsDuizendtallen,
+                                                     getypt.alsDecimalen)
+                                         : std::nullopt;
+            if (!keuze) return false;
+            waarde = *keuze;
+            break;
+        }
+        case Getypt::Soort::Geweigerd:
+            if (fout) *fout = Q(getypt.melding);
+            return false;
+        }
+    }
     try {
-        return document_.ZetVeld(index.row(), veld, tekst);
+        const bool gezet = document_.ZetVeld(index.row(), veld, waarde);
+        if (fout && gezet) *fout = bericht;
+        return gezet;
     } catch (const Fout& f) {
-        emit Melding(Q(f.wat()));
+        if (fout) *fout = Q(f.wat());
         return false;
     }
 }

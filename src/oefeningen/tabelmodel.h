@@ -6,6 +6,8 @@
 #include "tabeldocument.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QPixmap>
@@ -51,6 +53,16 @@ class Tabelmodel : public QAbstractTableModel {
     std::vector<Bevinding> Problemen() const;
     // Where the picture of row rij is, or empty.
     std::string AfbeeldingPad(int rij) const;
+
+    // What setData does with a text typed or pasted into a cell; false with the reason in fout
+    // when the cell does not take it.
+    bool ZetTekst(const QModelIndex& index, const QString& tekst, QString* fout);
+
+    // Asks which number a teacher meant by an ambiguous text ("12.500": 12500 or 12,5); gives
+    // the text to store, or nothing when the teacher cancels. Without it the cell is not changed.
+    std::function<std::optional<std::string>(
+        const QString& vraag, const std::string& alsDuizendtallen, const std::string& alsDecimalen)>
+        kiesGetal;
 
     int rowCount(const QModelIndex& ouder = {}) const override;
     int columnCount(const QModelIndex& ouder = {}) const override;

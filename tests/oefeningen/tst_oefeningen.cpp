@@ -2,6 +2,7 @@
 // saving, pictures, Proberen, and the preview against the main window's own sentence.
 #include "lees.h"
 #include "oefeningen/frmoefeningen.h"
+#include "oefeningen/tabelweergave.h"
 #include "oefeningen/voorbeeld.h"
 #include "venstertest.h"
 #include "zin/zin.h"
@@ -11,6 +12,9 @@
 #include <fstream>
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <QTextDocument>
@@ -80,6 +84,11 @@ class TestOefeningen : public Hoofdvenstertest {
     }
     Tabelmodel& model() { return scherm->Model(); }
     Tabeldocument& document() { return scherm->Document(); }
+    // One cell chosen, whatever keys an earlier test left pressed.
+    void kies(int rij, int kolom) {
+        scherm->Tabel().selectionModel()->setCurrentIndex(model().index(rij, kolom),
+                                                          QItemSelectionModel::ClearAndSelect);
+    }
     bool zet(int rij, int kolom, const QString& tekst) {
         return model().setData(model().index(rij, kolom), tekst, Qt::EditRole);
     }
@@ -107,13 +116,13 @@ class TestOefeningen : public Hoofdvenstertest {
         QTest::addColumn<QByteArray>("regel");
         QTest::newRow("prijs met komma")
             << int(KolomPrijsMakkelijk) << "12,50"
-            << "12.50" << QByteArray("Beeld/fiets.png|Fiets 3 cr\xE8me|12.50|79|25|2|10|extra");
+            << "12,50" << QByteArray("Beeld/fiets.png|Fiets 3 cr\xE8me|12.50|79|25|2|10|extra");
         QTest::newRow("prijs met punt")
             << int(KolomPrijsMoeilijk) << "13.75"
-            << "13.75" << QByteArray("Beeld/fiets.png|Fiets 3 cr\xE8me|80|13.75|25|2|10|extra");
+            << "13,75" << QByteArray("Beeld/fiets.png|Fiets 3 cr\xE8me|80|13.75|25|2|10|extra");
         QTest::newRow("procent met komma")
             << int(KolomKortingsbon) << "2,5"
-            << "2.5" << QByteArray("Beeld/fiets.png|Fiets 3 cr\xE8me|80|79|2.5|2|10|extra");
+            << "2,5" << QByteArray("Beeld/fiets.png|Fiets 3 cr\xE8me|80|79|2.5|2|10|extra");
         QTest::newRow("artikel houdt zijn komma")
             << int(KolomArtikel) << "Kaas, jong"
             << "Kaas, jong" << QByteArray("Beeld/fiets.png|Kaas, jong|80|79|25|2|10|extra");
@@ -136,7 +145,8 @@ class TestOefeningen : public Hoofdvenstertest {
         QCOMPARE(document().Tabel().Bytes(), verwacht);
     }
 
-    // Keyboard alone: typing starts an edit, Return keeps it, the arrows go on, Ctrl+Z undoes.
+    // Keyboard alone, as in a spreadsheet: typing replaces a cell, Enter keeps it and goes down,
+    // Tab goes right, F2 edits at the end, Escape cancels, Delete clears, Ctrl+Z undoes.
     void metAlleenHetToetsenbord() {
         openMet(Tabel1252());
         scherm->show();
@@ -144,21 +154,174 @@ class TestOefeningen : public Hoofdvenstertest {
         QVERIFY(QTest::qWaitForWindowActive(scherm.get()));
         QTableView& tabel = scherm->Tabel();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&tabel));
-        auto typ = [&](const QString& tekst) {
-            for (const QChar c : tekst) // the first key opens the editor, which takes the rest
-                QTest::keyClicks(QApplication::focusWidget(), QString(c));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto toets = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), k, m);
             QCoreApplication::processEvents(); // the view closes its editor after the key
         };
-        typ(QStringLiteral("4 Boeken"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        typ(QStringLiteral("12,50"));
-        QCOMPARE(document().Veld(0, Veld(KolomArtikel)), std::string("4 Boeken"));
-        QCOMPARE(document().Veld(0, Veld(KolomPrijsMakkelijk)), std::string("12.50"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(document().Veld(0, Veld(KolomPrijsMakkelijk)), std::string("80"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(document().Veld(0, Veld(KolomPrijsMakkelijk)), std::string("12.50"));
+        auto typ = [&](const QString& tekst, Qt::Key einde) {
+            for (const QChar c : tekst) // the first key opens the editor, which takes the rest
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            toets(einde);
+        };
+        auto hier = [&] {
+            return std::pair{tabel.currentIndex().row(), tabel.currentIndex().column()};
+        };
+        typ(QStringLiteral("4 Boeken"), Qt::Key_Tab);
+        QCOMPARE(hier(), (std::pair{0, int(KolomPrijsMakkelijk)}));
+        typ(QStringLiteral("12,50"), Qt::Key_Return);
+        QCOMPARE(hier(), (std::pair{1, int(KolomPrijsMakkelijk)}));
+        QCOMPARE(document().Veld(0, Veld::Artikel), std::string("4 Boeken"));
+        QCOMPARE(document().Veld(0, Veld::PrijsMakkelijk), std::string("12.50"));
+        // F2 goes on at the end of the text; Escape leaves the cell as it was.
+        toets(Qt::Key_Up);
+        toets(Qt::Key_F2);
+        QCoreApplication::processEvents();
+        auto* regel = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(regel);
+        QCOMPARE(regel->text(), QStringLiteral("12,50"));
+        QCOMPARE(regel->cursorPosition(), 5);
+        QVERIFY(!regel->hasSelectedText());
+        QTest::keyClicks(regel, QStringLiteral("9"));
+        toets(Qt::Key_Escape);
+        QCOMPARE(document().Veld(0, Veld::PrijsMakkelijk), std::string("12.50"));
+        // Delete clears the cell; undo and redo step through the changes.
+        toets(Qt::Key_Delete);
+        QCOMPARE(document().Veld(0, Veld::PrijsMakkelijk), std::string());
+        toets(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(document().Veld(0, Veld::PrijsMakkelijk), std::string("12.50"));
+        toets(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(document().Veld(0, Veld::PrijsMakkelijk), std::string("80"));
+        toets(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(document().Veld(0, Veld::PrijsMakkelijk), std::string("12.50"));
+    }
+
+    // The clipboard holds tab-separated lines with the numbers as the window shows them; a paste
+    // from LibreOffice Calc or Excel spreads over cells and lines, skips the computed columns, and
+    // is one undo step.
+    void klembordZoalsInEenRekenblad() {
+        openMet(Tabel1252());
+        scherm->show();
+        Tabelweergave& tabel = scherm->Tabel();
+        tabel.selectionModel()->select(
+            QItemSelection(model().index(0, KolomArtikel), model().index(1, KolomKortingsbon)),
+            QItemSelectionModel::ClearAndSelect);
+        tabel.Kopieer();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Fiets 1 crème\t80\t79\t25\nFiets 2 crème\t80\t79\t25\n"));
+
+        const std::string voor = document().Tabel().Bytes();
+        tabel.setCurrentIndex(model().index(4, KolomArtikel));
+        QApplication::clipboard()->setText(
+            QStringLiteral("\"Jas, \"\"blauw\"\"\"\t12,50\r\nMuts\t1.250,00\r\n"));
+        tabel.Plak();
+        QCOMPARE(document().Veld(4, Veld::Artikel), std::string("Jas, \"blauw\""));
+        QCOMPARE(document().Veld(4, Veld::PrijsMakkelijk), std::string("12.50"));
+        QCOMPARE(document().Veld(5, Veld::Artikel), std::string("Muts"));
+        QCOMPARE(document().Veld(5, Veld::PrijsMakkelijk), std::string("1250.00"));
+        QCOMPARE(document().Tabel().AantalRegels(), std::size_t(45));
+        // A whole row copied from the window: the computed columns are not pasted.
+        tabel.selectionModel()->select(
+            QItemSelection(model().index(2, 0), model().index(2, AantalKolommen - 1)),
+            QItemSelectionModel::ClearAndSelect);
+        tabel.Kopieer();
+        tabel.setCurrentIndex(model().index(6, 0));
+        tabel.Plak();
+        QCOMPARE(document().Veld(6, Veld::Artikel), std::string("Fiets 3 cr\xC3\xA8me"));
+        QCOMPARE(document().Veld(6, Veld::ExtraKorting), std::string("10"));
+        // One cell copied from a spreadsheet: its line end is no line of its own.
+        QApplication::clipboard()->setText(QStringLiteral("Step\r\n"));
+        tabel.setCurrentIndex(model().index(7, KolomArtikel));
+        tabel.Plak();
+        QCOMPARE(document().Veld(7, Veld::Artikel), std::string("Step"));
+        QCOMPARE(document().Veld(8, Veld::Artikel), std::string("Fiets 9 cr\xC3\xA8me"));
+        for (int i = 0; i < 3; ++i)
+            document().Stapel().undo();
+        QCOMPARE(document().Tabel().Bytes(), voor);
+        QVERIFY(vragen->berichten.empty());
+    }
+
+    // Lines inserted, taken away, moved, duplicated and brought into the series; each one undo
+    // step that gives the bytes back.
+    void regelsAlsInEenRekenblad() {
+        openMet(Tabel1252());
+        scherm->show();
+        scherm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(scherm.get()));
+        Tabelweergave& tabel = scherm->Tabel();
+        const std::string voor = document().Tabel().Bytes();
+        auto artikel = [&](int rij) { return document().Veld(rij, Veld::Artikel); };
+        kies(2, KolomArtikel);
+        QTest::keyClick(&tabel, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(document().Tabel().AantalRegels(), std::size_t(46));
+        QCOMPARE(document().Tabel().Tekst(2), std::string());
+        QCOMPARE(artikel(3), std::string("Fiets 3 cr\xC3\xA8me"));
+        QTest::keyClick(&tabel, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(document().Tabel().Bytes(), voor);
+        QTest::keyClick(&tabel, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(artikel(3), std::string("Fiets 3 cr\xC3\xA8me"));
+        QCOMPARE(artikel(2), std::string("Fiets 4 cr\xC3\xA8me"));
+        QCOMPARE(tabel.currentIndex().row(), 3);
+        QTest::keyClick(&tabel, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(artikel(4), std::string("Fiets 3 cr\xC3\xA8me"));
+        kies(43, KolomArtikel);
+        tabel.NaarDeReeks();
+        QCOMPARE(artikel(39), std::string("Fiets 43 cr\xC3\xA8me"));
+        QCOMPARE(artikel(40), std::string("Fiets 39 cr\xC3\xA8me"));
+        // Every line still ends as the file's lines do.
+        QCOMPARE(Tabelbestand::Lees(document().Tabel().Bytes()).Beschrijving(),
+                 std::string("Windows-1252, CR LF"));
+        while (document().Stapel().canUndo())
+            document().Stapel().undo();
+        QCOMPARE(document().Tabel().Bytes(), voor);
+        // The same commands are in the context menu.
+        QStringList menu;
+        for (QAction* a : tabel.actions())
+            if (!a->isSeparator()) menu << a->text();
+        for (const char* naam : {"K&nippen", "&Kopiëren", "&Plakken", "Regel &invoegen",
+                                 "Regels &weghalen", "Regels &dupliceren"})
+            QVERIFY2(menu.contains(QString::fromUtf8(naam)), naam);
+    }
+
+    // A number is read as a Dutch teacher means it; what is cleaned says so, what is ambiguous is
+    // asked, what cannot be a number is refused.
+    void getallenZoalsDeLeerkrachtZeBedoelt_data() {
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QString>("bewaard");
+        QTest::addColumn<QString>("bericht");
+        QTest::newRow("komma") << "12,50"
+                               << "12.50"
+                               << "";
+        QTest::newRow("duizendtallen") << "1.250,00"
+                                       << "1250.00"
+                                       << "1250";
+        QTest::newRow("euroteken") << "€ 12"
+                                   << "12"
+                                   << "euro";
+        QTest::newRow("procent") << "12,5%"
+                                 << "12.5"
+                                 << "12,5";
+        QTest::newRow("dubbelzinnig, gekozen") << "12.345"
+                                               << "12345"
+                                               << "";
+        QTest::newRow("e-notatie") << "1e3"
+                                   << "80"
+                                   << "1e3";
+    }
+    void getallenZoalsDeLeerkrachtZeBedoelt() {
+        QFETCH(QString, getypt);
+        QFETCH(QString, bewaard);
+        QFETCH(QString, bericht);
+        openMet(Tabel1252());
+        vragen->antwoorden = {Dialogen::Ja}; // 12345, not 12,345
+        zet(0, KolomPrijsMakkelijk, getypt);
+        QCOMPARE(QString::fromStdString(document().Veld(0, Veld::PrijsMakkelijk)), bewaard);
+        if (bericht.isEmpty()) {
+            QVERIFY(vragen->berichten.empty());
+        } else {
+            QCOMPARE(vragen->berichten.size(), std::size_t(1));
+            QVERIFY2(vragen->berichten[0].tekst.contains(bericht),
+                     qPrintable(vragen->berichten[0].tekst));
+        }
     }
 
     // Nieuwe set: a copy of the set in use, in the user's own folder (which Prijslab then uses)
