@@ -35,7 +35,8 @@ QString Dialogen::KiesPdf(QWidget* ouder, const QString& voorstel) {
 }
 
 Dialogen::Antwoord Dialogen::Vraag(QWidget* ouder, const QString& titel, const QString& tekst,
-                                   const QString& ja, const QString& nee, bool drieKeuzes) {
+                                   const QString& ja, const QString& nee, bool drieKeuzes,
+                                   bool neeStandaard) {
     QMessageBox vak(QMessageBox::Question, titel, tekst, QMessageBox::NoButton, ouder);
     vak.setTextFormat(Qt::PlainText); // it quotes fields and folder names
     QPushButton* jaKnop = vak.addButton(ja, QMessageBox::AcceptRole);
@@ -43,7 +44,7 @@ Dialogen::Antwoord Dialogen::Vraag(QWidget* ouder, const QString& titel, const Q
         vak.addButton(nee, drieKeuzes ? QMessageBox::DestructiveRole : QMessageBox::RejectRole);
     QPushButton* annuleren =
         drieKeuzes ? vak.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole) : nullptr;
-    vak.setDefaultButton(jaKnop);
+    vak.setDefaultButton(neeStandaard ? neeKnop : jaKnop);
     vak.setEscapeButton(annuleren ? annuleren : neeKnop);
     vak.exec();
     if (vak.clickedButton() == jaKnop) return Ja;

@@ -26,8 +26,10 @@ class Dialogen {
     virtual QString KiesPdf(QWidget* ouder, const QString& voorstel);
     enum Antwoord { Ja, Nee, Annuleren };
     // A question with Ja/Nee (and Annuleren when drieKeuzes): the button texts say what happens.
+    // neeStandaard: the safe answer is nee, and Enter gives it.
     virtual Antwoord Vraag(QWidget* ouder, const QString& titel, const QString& tekst,
-                           const QString& ja, const QString& nee, bool drieKeuzes);
+                           const QString& ja, const QString& nee, bool drieKeuzes,
+                           bool neeStandaard = false);
     // Shown as plain text: it may quote fields, files and folders of anyone's set.
     virtual void Meld(QWidget* ouder, const QString& titel, const QString& tekst, bool fout);
     // The window's own explanation, laid out (rich text); nothing from a file.

@@ -163,6 +163,7 @@ FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
         if (a == Dialogen::Annuleren) return std::nullopt;
         return a == Dialogen::Ja ? duizendtallen : decimalen;
     };
+    connect(tabel_, &Tabelweergave::AfbeeldingGevraagd, this, [this] { KiesAfbeelding(); });
     connect(tabel_, &Tabelweergave::Melding, this, [this](const QString& tekst) {
         dialogen_->Meld(this, QStringLiteral("In de tabel"), tekst, true);
     });
@@ -388,7 +389,7 @@ bool FrmOefeningen::BewaarNu() {
             QStringLiteral("Prijslab weigert deze tabel zolang deze problemen er zijn:\n\n%1\n\n"
                            "Toch bewaren?")
                 .arg(regels.join('\n')),
-            QStringLiteral("Toch bewaren"), QStringLiteral("Niet bewaren"), false);
+            QStringLiteral("Toch bewaren"), QStringLiteral("Niet bewaren"), false, true);
         if (a != Dialogen::Ja) return false;
     }
     try {

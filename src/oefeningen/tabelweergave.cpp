@@ -50,6 +50,12 @@ void Tabelweergave::keyPressEvent(QKeyEvent* e) {
 }
 
 bool Tabelweergave::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e) {
+    if (trigger == DoubleClicked && index.column() == KolomAfbeelding &&
+        (model_.flags(index) & Qt::ItemIsEditable)) {
+        setCurrentIndex(index);
+        emit AfbeeldingGevraagd();
+        return false;
+    }
     const bool begonnen = QTableView::edit(index, trigger, e);
     // F2 and a double-click go on at the end of the text; typed keys replace it.
     if (begonnen && (trigger == EditKeyPressed || trigger == DoubleClicked))

@@ -29,6 +29,8 @@ class Tabelweergave : public QTableView {
 
   signals:
     void Melding(const QString& tekst);
+    // A double-click on a picture cell chooses a picture, in place of editing its name.
+    void AfbeeldingGevraagd();
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -47,8 +47,9 @@ class NepVragen : public Dialogen {
     QString KiesAfbeelding(QWidget*, const QString&) override { return afbeelding; }
     QString KiesPdf(QWidget*, const QString&) override { return pdf; }
     Antwoord Vraag(QWidget*, const QString& titel, const QString& tekst, const QString&,
-                   const QString&, bool) override {
+                   const QString&, bool, bool neeStandaard) override {
         vragen.push_back({titel, tekst});
+        neeStandaarden.push_back(neeStandaard);
         if (antwoorden.empty()) return Annuleren;
         const Antwoord a = antwoorden.front();
         antwoorden.pop_front();
@@ -62,6 +63,7 @@ class NepVragen : public Dialogen {
     QString map, afbeelding, pdf;
     std::deque<Antwoord> antwoorden;
     std::vector<Bericht> vragen, berichten;
+    std::vector<bool> neeStandaarden;
 };
 
 } // namespace
@@ -452,6 +454,7 @@ class TestOefeningen : public Hoofdvenstertest {
         QCOMPARE(Lees(set + "/Data/prijslab.txt"), Tabel1252());
         QCOMPARE(vragen->vragen.size(), std::size_t(1));
         QVERIFY(vragen->vragen[0].tekst.contains(QStringLiteral("Regel 7: ")));
+        QVERIFY(vragen->neeStandaarden[0]); // Enter does not save a table the program refuses
         vragen->antwoorden = {Dialogen::Ja};
         QVERIFY(scherm->Opslaan());
         QVERIFY(Lees(set + "/Data/prijslab.txt").find("Beeld/weg.png") != std::string::npos);
@@ -476,8 +479,12 @@ class TestOefeningen : public Hoofdvenstertest {
         const std::string bron = tmp->Pad() + "/Mijn Pet.png";
         fs::copy_file(PRIJSLAB_DATA_DIR "/Beeld/art_pet.png", bron);
         vragen->afbeelding = QString::fromStdString(bron);
-        scherm->Tabel().setCurrentIndex(model().index(2, KolomArtikel));
-        scherm->KiesAfbeelding();
+        // A double-click on the picture cell chooses a picture.
+        scherm->show();
+        QTableView& tabel = scherm->Tabel();
+        const QRect vak = tabel.visualRect(model().index(2, KolomAfbeelding));
+        QTest::mouseClick(tabel.viewport(), Qt::LeftButton, {}, vak.center());
+        QTest::mouseDClick(tabel.viewport(), Qt::LeftButton, {}, vak.center());
         QCOMPARE(document().Veld(2, Veld::Afbeelding), std::string("Beeld/mijn_pet.png"));
         QCOMPARE(Lees(set + "/Beeld/mijn_pet.png"), Lees(bron));
         QCOMPARE(model().AfbeeldingPad(2), set + "/Beeld/mijn_pet.png");
