@@ -59,7 +59,7 @@ bool Tabelweergave::edit(const QModelIndex& index, EditTrigger trigger, QEvent* 
     const bool begonnen = QTableView::edit(index, trigger, e);
     // F2 and a double-click go on at the end of the text; typed keys replace it.
     if (begonnen && (trigger == EditKeyPressed || trigger == DoubleClicked))
-        QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [] {
             if (auto* regel = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
                 regel->end(false);
         });
