@@ -30,11 +30,12 @@ cd "$(dirname "$programma")" || fout "no folder $(dirname "$programma")"
 ./"$(basename "$programma")" --map . &
 pid=$!
 
-wacht 150 minstens 1 || fout "no start-up window within 15 s"
+# A sanitizer build on a busy machine starts slowly: the limits are generous, the waits polled.
+wacht 600 minstens 1 || fout "no start-up window within 60 s"
 # The start-up window stands alone until its timer (3 s) opens the main window.
 naamvraag >/dev/null 2>&1 && fout "the name box came with the start-up window"
-wacht 150 naamvraag || fout "no main window with its name box within 15 s of the start-up window"
+wacht 600 naamvraag || fout "no main window with its name box within 60 s of the start-up window"
 minstens 2 || fout "the name box stands without the main window"
-wacht 100 module || fout "the sound module was not loaded"
+wacht 300 module || fout "the sound module was not loaded"
 kill -0 "$pid" 2>/dev/null || fout "the program ended early"
 echo "echte start: start-up window, main window with name box, sound module: in order"
