@@ -74,33 +74,12 @@ std::string Tabelbestand::Codeer(std::string_view tekst) const {
     return DecodeerTekst(bytes) == tekst ? bytes : std::string(tekst);
 }
 
-std::pair<std::size_t, std::vector<Tabelregel>>
-Tabelbestand::MetTekst(std::size_t i, std::string_view tekst) const {
-    std::vector<Tabelregel> nieuw;
-    std::size_t van = i;
-    if (i < regels_.size()) {
-        nieuw.push_back({Codeer(tekst), regels_[i].einde});
-    } else {
-        // Past the end: the last line gets an end of its own, then empty lines up to line i.
-        van = regels_.empty() ? 0 : regels_.size() - 1;
-        if (!regels_.empty()) {
-            nieuw.push_back(regels_.back());
-            if (nieuw.back().einde.empty()) nieuw.back().einde = einde_;
-        }
-        for (std::size_t k = regels_.size(); k < i; ++k)
-            nieuw.push_back({"", einde_});
-        nieuw.push_back({Codeer(tekst), ""});
-    }
-    // An empty last line without an end would be no line at all.
-    if (nieuw.back().bytes.empty() && nieuw.back().einde.empty()) nieuw.back().einde = einde_;
-    // An empty line ending in LF right after a line that ends in a lone CR would read as one
-    // CR LF: it ends in CR LF itself.
-    for (std::size_t k = 0; k < nieuw.size(); ++k) {
-        const std::string& vorige = k ? nieuw[k - 1].einde : van ? regels_[van - 1].einde : "";
-        if (vorige == "\r" && nieuw[k].bytes.empty() && nieuw[k].einde == "\n")
-            nieuw[k].einde = "\r\n";
-    }
-    return {van, std::move(nieuw)};
+Tabelbestand::Vervanging Tabelbestand::MetTekst(std::size_t i, std::string_view tekst) const {
+    if (i < regels_.size()) return MetRegels(i, 1, {{Codeer(tekst), regels_[i].einde}});
+    // Past the end: empty lines up to line i.
+    std::vector<Tabelregel> nieuw(i - regels_.size());
+    nieuw.push_back({Codeer(tekst), ""});
+    return MetRegels(regels_.size(), 0, std::move(nieuw));
 }
 
 Tabelbestand::Vervanging Tabelbestand::MetRegels(std::size_t van, std::size_t aantal,
@@ -133,8 +112,8 @@ Tabelbestand::Vervanging Tabelbestand::MetRegels(std::size_t van, std::size_t aa
 }
 
 void Tabelbestand::ZetTekst(std::size_t i, std::string_view tekst) {
-    auto [van, nieuw] = MetTekst(i, tekst);
-    Vervang(van, std::min(i + 1, regels_.size()) - std::min(van, regels_.size()), std::move(nieuw));
+    Vervanging v = MetTekst(i, tekst);
+    Vervang(v.van, v.oud.size(), std::move(v.nieuw));
 }
 
 void Tabelbestand::Vervang(std::size_t van, std::size_t aantal, std::vector<Tabelregel> nieuw) {

@@ -33,10 +33,6 @@ class Tabelbestand {
     // Line i becomes this UTF-8 text in the file's encoding; missing lines before it are added
     // empty. Throws Fout when the file is Windows-1252 and a character has no place in it.
     void ZetTekst(std::size_t i, std::string_view tekst);
-    // What ZetTekst changes, without changing anything: the lines from the returned index on
-    // become the returned lines (one line, or more when lines are added).
-    std::pair<std::size_t, std::vector<Tabelregel>> MetTekst(std::size_t i,
-                                                             std::string_view tekst) const;
     // UTF-8 text as this file's bytes for a line. Throws Fout when the file is Windows-1252 and a
     // character has no place in it.
     std::string Codeer(std::string_view tekst) const;
@@ -48,6 +44,8 @@ class Tabelbestand {
         std::vector<Tabelregel> oud, nieuw;
     };
     Vervanging MetRegels(std::size_t van, std::size_t aantal, std::vector<Tabelregel> nieuw) const;
+    // What ZetTekst changes, without changing anything.
+    Vervanging MetTekst(std::size_t i, std::string_view tekst) const;
     // The aantal lines from van on become nieuw.
     void Vervang(std::size_t van, std::size_t aantal, std::vector<Tabelregel> nieuw);
 

@@ -1,7 +1,7 @@
 #include "tabeldocument.h"
 
-#include "bestand/atomair.h"
 #include "bestand/fout.h"
+#include "setbeheer.h"
 #include "tabelcommando.h"
 
 #include <algorithm>
@@ -40,13 +40,7 @@ void Tabeldocument::Lees(const std::string& map) {
 
 void Tabeldocument::Bewaar() {
     const std::string bytes = tabel_.Bytes();
-    try {
-        SchrijfAtomair(Pad(), bytes);
-    } catch (const Fout& f) {
-        throw Fout("Het bestand kan niet bewaard worden. " + f.wat() +
-                       " Het bestand is niet veranderd.",
-                   Pad());
-    }
+    prijslab::Bewaar(Pad(), bytes);
     OnthoudSchijf(bytes);
     stapel_.setClean();
 }
@@ -83,14 +77,13 @@ bool Tabeldocument::ZetVeld(int rij, prijslab::Veld veld, const std::string& waa
     if (!Open() || rij < 0 || rij >= kAantalRegels) return false;
     if (waarde == Veld(rij, veld)) return false; // nothing changes, not even a missing line
     const auto r = std::size_t(rij);
-    auto [van, na] = tabel_.MetTekst(r, MetVeld(tabel_.Tekst(r), std::size_t(veld), waarde));
-    const auto& regels = tabel_.Regels();
-    std::vector<Tabelregel> voor(regels.begin() + std::ptrdiff_t(std::min(van, regels.size())),
-                                 regels.begin() + std::ptrdiff_t(std::min(r + 1, regels.size())));
+    Tabelbestand::Vervanging v =
+        tabel_.MetTekst(r, MetVeld(tabel_.Tekst(r), std::size_t(veld), waarde));
     const QString tekst = QStringLiteral("%1 van regel %2")
                               .arg(QString::fromUtf8(Veldnamen[std::size_t(veld)]))
                               .arg(rij + 1);
-    stapel_.push(new VeldWijziging(*this, r, veld, van, std::move(voor), std::move(na), tekst));
+    stapel_.push(
+        new VeldWijziging(*this, r, veld, v.van, std::move(v.oud), std::move(v.nieuw), tekst));
     return true;
 }
 
