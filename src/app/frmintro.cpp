@@ -25,8 +25,9 @@ const char* const NaamVraag = "Vul even je naam in. (maximum 15 tekens a.u.b.)\r
 
 FrmIntro::FrmIntro() : FrmIntro(LeesStartLogo()) {}
 
-FrmIntro::FrmIntro(const StartLogo& logoBeeld)
-    : forms::Form(ontwerp::FrmIntro, ontwerp::FrmIntroOntwerp, SchermFactor()) {
+FrmIntro::FrmIntro(const StartLogo& logoBeeld, std::optional<std::int16_t> startregel)
+    : forms::Form(ontwerp::FrmIntro, ontwerp::FrmIntroOntwerp, SchermFactor()),
+      startregel_(startregel) {
     setAttribute(Qt::WA_DeleteOnClose);
     // The logo is stored far larger than this window shows it: the label gets the copy at its
     // shown size alone.
@@ -44,7 +45,7 @@ void FrmIntro::Timer1_Timer() {
     StartMuziek();
     WisselMuziek();
     WisselMuziek();
-    auto* hoofdvenster = new FrmPrijslab();
+    auto* hoofdvenster = new FrmPrijslab(startregel_);
     hoofdvenster->setAttribute(Qt::WA_DeleteOnClose);
     ZetHoofdVenster(hoofdvenster);
     hoofdvenster->showAsDesigned();

@@ -4,15 +4,18 @@
 
 #include "startlogo.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace prijslab {
 
 class FrmIntro : public forms::Form {
   public:
     FrmIntro();
-    // With the logo already read (main reads it on a worker thread while Qt loads the fonts).
-    explicit FrmIntro(const StartLogo& logo);
+    // With the logo already read (main reads it on a worker thread while Qt loads the fonts),
+    // and the start line of the main window's first series (--regel), if one was given.
+    explicit FrmIntro(const StartLogo& logo, std::optional<std::int16_t> startregel = {});
     void Timer1_Timer();
     forms::Timer& Timer1() { return *timer1_; }
 
@@ -20,6 +23,7 @@ class FrmIntro : public forms::Form {
     void GeefSchermTerugBijTonen(QWidget& hoofdvenster);
     void GeefSchermTerug();
     std::unique_ptr<forms::Timer> timer1_;
+    std::optional<std::int16_t> startregel_;
 };
 
 // The name box's prompt, four lines.

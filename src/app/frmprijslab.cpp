@@ -9,16 +9,17 @@
 #include "drill/weergave.h"
 #include "forms/dialogs.h"
 #include "forms/runtime.h"
-#include "zin/frmprijslab_ontwerp.h"
 #include "iconen.h"
 #include "meldingplaats.h"
 #include "ontwerpbeelden.h"
 #include "regels/regels.h"
 #include "schermlezer.h"
+#include "zin/frmprijslab_ontwerp.h"
 #include "zin/zin.h"
 
 #include <cmath>
 #include <QApplication>
+#include <utility>
 #include <vector>
 
 namespace prijslab {
@@ -47,8 +48,8 @@ void Meld(const Melding& m) {
 
 } // namespace
 
-FrmPrijslab::FrmPrijslab()
-    : forms::Form(ontwerp::FrmPrijslab, ontwerpMetRekenmachine()),
+FrmPrijslab::FrmPrijslab(std::optional<std::int16_t> startregel)
+    : forms::Form(ontwerp::FrmPrijslab, ontwerpMetRekenmachine()), eersteStartregel_(startregel),
       titel_(*this, ontwerp::FrmPrijslab.caption) {
     for (int i = 0; i < 5; ++i) {
         txtOplossing_[std::size_t(i)] = &textBox("txtOplossing" + std::to_string(i + 1));
@@ -176,8 +177,10 @@ void FrmPrijslab::Form_MouseMove() {
 // The exercise
 
 void FrmPrijslab::KiesStartregel() {
-    reeks_.Startregel = TrekStartregel([] { return forms::Random::next(); },
-                                       [] { forms::Random::reseedFromClock(); });
+    reeks_.Startregel = eersteStartregel_
+                            ? *std::exchange(eersteStartregel_, std::nullopt)
+                            : TrekStartregel([] { return forms::Random::next(); },
+                                             [] { forms::Random::reseedFromClock(); });
     datapad_ = prijslab::Datapad(forms::currentDirectory());
     reeks_.Regel = reeks_.Startregel;
 }

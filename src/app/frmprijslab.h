@@ -13,13 +13,16 @@
 #include "titelband.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 namespace prijslab {
 
 class FrmPrijslab : public forms::Form {
   public:
-    // Loading the window runs its initialisation, which shows the first exercise.
-    FrmPrijslab();
+    // Loading the window runs its initialisation, which shows the first exercise: the one at
+    // startregel when given, else at a drawn line. Every later series draws its start.
+    explicit FrmPrijslab(std::optional<std::int16_t> startregel = {});
 
     // The initialisation; "Sluiten" and "Starten" run it again to restart the series.
     void Form_Load();
@@ -58,6 +61,7 @@ class FrmPrijslab : public forms::Form {
     void ZetTekstZelf(forms::TextBox& box, const std::string& tekst);
 
     ReeksStatus reeks_;
+    std::optional<std::int16_t> eersteStartregel_; // until the first series has taken it
     std::string datapad_;
     Oefening oefening_;
     Uitwerking uitwerking_; // what the exercise shows and expects

@@ -11,10 +11,12 @@
 #include "schermfactor.h"
 #include "startlogo.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fontconfig/fontconfig.h>
 #include <future>
 #include <malloc.h>
+#include <optional>
 #include <QApplication>
 #include <QDBusConnection>
 #include <QStyleFactory>
@@ -25,12 +27,14 @@ int main(int argc, char* argv[]) {
     // Answered before Qt starts, so they need no display; the program goes to its set here too.
     // Through string streams: <iostream> would set up the standard streams and their locale at
     // every start (0.2 MB).
+    std::optional<std::int16_t> startregel;
     {
         std::ostringstream uit, fout;
-        const auto klaar = prijslab::VerwerkOpdrachtregel(argc, argv, uit, fout);
+        const auto opdracht = prijslab::VerwerkOpdrachtregel(argc, argv, uit, fout);
         std::fputs(uit.str().c_str(), stdout);
         std::fputs(fout.str().c_str(), stderr);
-        if (klaar) return *klaar;
+        if (opdracht.afsluitcode) return *opdracht.afsluitcode;
+        startregel = opdracht.startregel;
     }
     // Decoded pictures are large and short-lived. glibc raises its mmap threshold after the first
     // such block is freed, and the blocks after it stay in the heap once freed (2.5 MB at the
@@ -62,7 +66,9 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     letters.wait();
     forms::preloadFonts(prijslab::ontwerp::FrmIntroOntwerp, prijslab::SchermFactor());
-    forms::guarded([&logo] { (new prijslab::FrmIntro(logo.get()))->showAsDesigned(); });
+    forms::guarded([&logo, startregel] {
+        (new prijslab::FrmIntro(logo.get(), startregel))->showAsDesigned();
+    });
     // The sound libraries load on a worker thread once the start-up window has painted, well
     // before its timer starts the music: the first window does not wait for them, and the main
     // window not for the device or the soundfont. The start-up window has no title bar and no

@@ -5,20 +5,27 @@
 #include "bestand/programmamap.h"
 #include "bestand/sets.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
 
 namespace prijslab {
 
-// The exit status when the command line is answered here, or nothing when the program starts.
+struct Opdrachtregel {
+    // The exit status when the command line is answered here, or nothing when the program starts.
+    std::optional<int> afsluitcode;
+    // --regel N: the line (1 to 40) the first series starts at instead of a drawn one.
+    std::optional<std::int16_t> startregel;
+};
+
 // The set in use becomes the current directory: MAP of --map MAP (relative to the current
 // directory), else SetVoorProgramma(omgeving, programmaMap); with neither it stays where it is.
 // --help, --version and --welke-map write to `uit` and give 0; a set that cannot be used gives
-// 1 with a Dutch message on `fout`; anything else gives the usage on `fout` and 2.
-std::optional<int> VerwerkOpdrachtregel(int argc, const char* const* argv, std::ostream& uit,
-                                        std::ostream& fout,
-                                        const Omgeving& omgeving = EchteOmgeving(),
-                                        const std::string& programmaMap = Programmamap());
+// 1 with a Dutch message on `fout`; anything else gives the usage on `fout` and 2 (a wrong
+// --regel with a Dutch message after it).
+Opdrachtregel VerwerkOpdrachtregel(int argc, const char* const* argv, std::ostream& uit,
+                                   std::ostream& fout, const Omgeving& omgeving = EchteOmgeving(),
+                                   const std::string& programmaMap = Programmamap());
 
 } // namespace prijslab

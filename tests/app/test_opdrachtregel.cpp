@@ -14,6 +14,8 @@ using namespace prijslab;
 
 namespace {
 
+constexpr const char* kGeenRegel = "prijslab: na --regel hoort een regelnummer van 1 tot 40.\n";
+
 // An environment without a set in it, and no program folder: the program stays where it is.
 const Omgeving kNergens = [](const char* naam) -> const char* {
     return std::string_view(naam) == "XDG_DATA_DIRS" ? "/bestaat/niet" : nullptr;
@@ -24,6 +26,8 @@ struct Geval {
     std::optional<int> status;
     const char* uitBegin; // what stdout starts with ("" for nothing)
     bool gebruikOpFout;
+    const char* foutEind = "";                // the reason after the usage
+    std::optional<std::int16_t> startregel{}; // the first series' line, from --regel
 };
 
 TEST(Opdrachtregel, AnswersHelpAndVersionAndRefusesTheRest) {
@@ -31,7 +35,7 @@ TEST(Opdrachtregel, AnswersHelpAndVersionAndRefusesTheRest) {
         {{}, std::nullopt, "", false},
         {{"--help"},
          0,
-         "Gebruik: prijslab [--map MAP] [--welke-map] | --help | --version\n",
+         "Gebruik: prijslab [--map MAP] [--regel N] [--welke-map] | --help | --version\n",
          false},
         {{"--version"}, 0, "Prijslab " PRIJSLAB_VERSIE "\n", false},
         {{"-h"}, 2, "", true},
@@ -49,18 +53,47 @@ TEST(Opdrachtregel, AnswersHelpAndVersionAndRefusesTheRest) {
         {{"--help=ja"}, 2, "", true},
         {{"-map", "/tmp"}, 2, "", true},
         {{"-"}, 2, "", true},
+        // --regel: once, with a line of the series in digits alone; the reason follows the
+        // usage. A line wrong elsewhere gives the usage alone.
+        {{"--regel", "1"}, std::nullopt, "", false, "", 1},
+        {{"--regel=40"}, std::nullopt, "", false, "", 40},
+        {{"--regel", "07"}, std::nullopt, "", false, "", 7},
+        {{"--regel", "12", "--welke-map"}, 0, "/", false},
+        {{"--regel"}, 2, "", true, kGeenRegel},
+        {{"--welke-map", "--regel"}, 2, "", true, kGeenRegel},
+        {{"--regel", "0"}, 2, "", true, kGeenRegel},
+        {{"--regel", "41"}, 2, "", true, kGeenRegel},
+        {{"--regel", "-1"}, 2, "", true, kGeenRegel},
+        {{"--regel", "99999999999"}, 2, "", true, kGeenRegel},
+        {{"--regel", "vijf"}, 2, "", true, kGeenRegel},
+        {{"--regel", "5e0"}, 2, "", true, kGeenRegel},
+        {{"--regel", "+5"}, 2, "", true, kGeenRegel},
+        {{"--regel", " 5"}, 2, "", true, kGeenRegel},
+        {{"--regel="}, 2, "", true, kGeenRegel},
+        {{"--regel", "--welke-map"}, 2, "", true, kGeenRegel},
+        {{"--regel", "5", "--regel", "6"}, 2, "", true, "prijslab: --regel mag maar één keer.\n"},
+        {{"--regel", "5", "--help"}, 2, "", true},
+        {{"--regel", "5", "Data/prijslab.txt"}, 2, "", true},
+        {{"--regel", "5", "--onbekend"}, 2, "", true},
     };
     for (const Geval& g : gevallen) {
         std::vector<const char*> argv{"prijslab"};
         argv.insert(argv.end(), g.args.begin(), g.args.end());
         std::ostringstream uit, fout;
-        const std::string wat = argv.size() > 1 ? argv[1] : "(niets)";
-        EXPECT_EQ(VerwerkOpdrachtregel(int(argv.size()), argv.data(), uit, fout, kNergens, ""),
-                  g.status)
-            << wat;
+        std::string wat = "(niets)";
+        for (std::size_t i = 1; i < argv.size(); ++i)
+            wat = (i == 1 ? "" : wat + " ") + argv[i];
+        const Opdrachtregel opdracht =
+            VerwerkOpdrachtregel(int(argv.size()), argv.data(), uit, fout, kNergens, "");
+        EXPECT_EQ(opdracht.afsluitcode, g.status) << wat;
+        EXPECT_EQ(opdracht.startregel, g.startregel) << wat;
         EXPECT_TRUE(uit.str().starts_with(g.uitBegin)) << wat;
         EXPECT_EQ(uit.str().empty(), *g.uitBegin == '\0') << wat;
         EXPECT_EQ(fout.str().starts_with("Gebruik: prijslab "), g.gebruikOpFout) << wat;
+        // The last line of the error output, when it is a reason of its own.
+        const std::string f = fout.str();
+        const std::string laatste = f.substr(f.rfind('\n', f.size() - 2) + 1);
+        EXPECT_EQ(laatste.starts_with("prijslab: ") ? laatste : "", g.foutEind) << wat;
     }
 }
 
@@ -76,6 +109,7 @@ TEST(Opdrachtregel, MapGaatNaarDeSet) {
         std::optional<int> status;
         std::string uit, foutBegin;
         std::string mapNa;
+        std::optional<std::int16_t> startregel{};
     };
     const Geval gevallen[] = {
         {{"--map", set.Pad()}, std::nullopt, "", "", set.Pad()},
@@ -90,15 +124,21 @@ TEST(Opdrachtregel, MapGaatNaarDeSet) {
         {{"--map", "/bestaat/niet"}, 1, "", "prijslab: in de map /bestaat/niet", was.string()},
         {{"--map", ""}, 1, "", "prijslab: in de map  staat", was.string()},
         {{"--map", "--"}, 1, "", "prijslab: in de map -- staat", was.string()},
+        // --regel goes with --map; a wrong one is refused before the program leaves its folder.
+        {{"--map", set.Pad(), "--regel", "3"}, std::nullopt, "", "", set.Pad(), 3},
+        {{"--regel", "40", "--map=" + set.Pad()}, std::nullopt, "", "", set.Pad(), 40},
+        {{"--map", set.Pad(), "--regel", "41"}, 2, "", "Gebruik: prijslab ", was.string()},
+        {{"--regel", "3", "--map", leeg.Pad()}, 1, "", "prijslab: in de map ", was.string()},
     };
     for (const Geval& g : gevallen) {
         std::vector<const char*> argv{"prijslab"};
         for (const std::string& a : g.args)
             argv.push_back(a.c_str());
         std::ostringstream uit, fout;
-        EXPECT_EQ(VerwerkOpdrachtregel(int(argv.size()), argv.data(), uit, fout, kNergens, ""),
-                  g.status)
-            << g.args[0];
+        const Opdrachtregel opdracht =
+            VerwerkOpdrachtregel(int(argv.size()), argv.data(), uit, fout, kNergens, "");
+        EXPECT_EQ(opdracht.afsluitcode, g.status) << g.args[0];
+        EXPECT_EQ(opdracht.startregel, g.startregel) << g.args[0];
         EXPECT_EQ(uit.str(), g.uit) << g.args[0];
         EXPECT_TRUE(fout.str().starts_with(g.foutBegin)) << fout.str();
         EXPECT_EQ(std::filesystem::current_path().string(), g.mapNa) << g.args[0];
@@ -148,9 +188,9 @@ TEST(Opdrachtregel, ZonderMapDeSetInGebruik) {
             std::filesystem::current_path(basis.Pad());
             const char* argv[] = {"prijslab", "--welke-map"};
             std::ostringstream uit, fout;
-            EXPECT_EQ(
-                VerwerkOpdrachtregel(welke ? 2 : 1, argv, uit, fout, omgeving, g.programmaMap),
-                welke ? std::optional(0) : std::nullopt);
+            EXPECT_EQ(VerwerkOpdrachtregel(welke ? 2 : 1, argv, uit, fout, omgeving, g.programmaMap)
+                          .afsluitcode,
+                      welke ? std::optional(0) : std::nullopt);
             EXPECT_EQ(uit.str(), welke ? g.set + "\n" : "");
             EXPECT_EQ(fout.str(), "");
             EXPECT_EQ(std::filesystem::current_path().string(), g.set);
