@@ -17,17 +17,19 @@ struct Antwoorden {
     std::string Netto2;   // final price
 };
 
-// The five answer boxes in the order of Antwoorden, with what a teacher calls each answer.
+// The five answer boxes in the order of Antwoorden: the box's name in the program, and what a
+// teacher calls the answer (the heading of its column in the window for making sets, and the name
+// every message about the table uses).
 struct Antwoordvak {
     const char* naam;
-    const char* omschrijving;
+    const char* kop;
 };
 inline constexpr std::array<Antwoordvak, 5> kAntwoordvakken = {{
-    {"txtKorting1", "de korting"},
-    {"txtNetto1", "de nieuwe prijs"},
-    {"txtPrijs2", "de prijs van de stuks"},
-    {"txtKorting2", "de extra korting"},
-    {"txtNetto2", "de eindprijs"},
+    {"txtKorting1", "Korting"},
+    {"txtNetto1", "Nieuwe prijs"},
+    {"txtPrijs2", "Prijs stuks"},
+    {"txtKorting2", "Extra korting"},
+    {"txtNetto2", "Eindprijs"},
 }};
 
 // The five texts in the order of kAntwoordvakken.

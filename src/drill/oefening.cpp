@@ -19,14 +19,29 @@ std::vector<std::string> SplitsRegel(std::string_view regel, std::size_t hoogste
     return velden;
 }
 
+std::string GeenOefening(std::optional<long> regelsInBestand) {
+    std::string tekst = "De regel is leeg; de reeks heeft op elke regel van 1 tot " +
+                        std::to_string(kAantalRegels) + " een oefening nodig.";
+    if (!regelsInBestand) return tekst;
+    const long n = *regelsInBestand;
+    if (n == 0) return tekst + " Het bestand is leeg.";
+    return tekst + " Het bestand heeft maar " + std::to_string(n) +
+           (n == 1 ? " regel." : " regels.");
+}
+
 Oefening MaakOefening(std::string_view tekst, const std::string& bestand, long regel) {
+    if (tekst.empty()) throw Fout(GeenOefening(), bestand, regel);
     Oefening oefening{SplitsRegel(tekst, kAantalVelden)};
     const std::size_t n = oefening.velden.size();
     if (n < kAantalVelden) {
-        const std::string nodig = "er zijn er 7 nodig, gescheiden door |.";
-        throw Fout(tekst.empty() ? "De regel is leeg; " + nodig
-                                 : "De regel heeft maar " + std::to_string(n) +
-                                       (n == 1 ? " veld; " : " velden; ") + nodig,
+        // The columns a short line lacks are its last ones: that is how the line is read.
+        std::string ontbreekt = kVeldnamen[n];
+        for (std::size_t i = n + 1; i < kAantalVelden; ++i)
+            ontbreekt += (i + 1 == kAantalVelden ? " en " : ", ") + std::string(kVeldnamen[i]);
+        throw Fout("De regel heeft maar " + std::to_string(n) + " van de " +
+                       std::to_string(kAantalVelden) + " kolommen; " +
+                       (n + 1 == kAantalVelden ? "de kolom " + ontbreekt + " ontbreekt."
+                                               : "de kolommen " + ontbreekt + " ontbreken."),
                    bestand, regel);
     }
     return oefening;
@@ -34,9 +49,16 @@ Oefening MaakOefening(std::string_view tekst, const std::string& bestand, long r
 
 Oefening LeesOefening(const std::string& datapad, std::int32_t regel) {
     Tekstlezer lezer = Tekstlezer::OpenTextFile(datapad);
-    for (std::int32_t overslaan = regel; overslaan > 1; --overslaan)
-        lezer.SkipLine();
-    const std::string tekst = lezer.ReadLine();
+    std::string tekst;
+    try {
+        for (std::int32_t overslaan = regel; overslaan > 1; --overslaan)
+            lezer.SkipLine();
+        tekst = lezer.ReadLine();
+    } catch (const Fout& fout) {
+        // Past the end the reader stays open; a line too long closes it.
+        if (fout.regel() == 0 || !lezer.IsOpen()) throw;
+        throw Fout(GeenOefening(lezer.Regelnummer()), datapad, lezer.Regelnummer() + 1);
+    }
     Oefening oefening = MaakOefening(tekst, datapad, lezer.Regelnummer());
     lezer.Close();
     return oefening;

@@ -1,8 +1,10 @@
 #pragma once
 // The exercise table: one exercise a line, fields separated by "|", read afresh for every
 // exercise.
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,17 @@ enum class Veld : int {
     ExtraKorting,
 };
 
+inline constexpr std::size_t kAantalVelden = 7;
+
+// What a teacher calls each field: the heading of its column in the window for making sets, and
+// the name every message about the table uses, so that the three programs name it alike.
+inline constexpr std::array<const char*, kAantalVelden> kVeldnamen = {
+    "Afbeelding",    "Artikel",      "Prijs niveau 1", "Prijs niveau 2",
+    "Kortingsbon %", "Aantal stuks", "Extra korting %"};
+inline const char* Veldnaam(Veld veld) {
+    return kVeldnamen.at(std::size_t(veld));
+}
+
 // The seven fields of one table line, as they stand there (no trimming). Lines may hold more
 // fields; the rest is ignored.
 struct Oefening {
@@ -36,7 +49,6 @@ struct Oefening {
     const std::string& ExtraKorting() const { return velden.at(6); }
 };
 
-inline constexpr std::size_t kAantalVelden = 7;
 inline constexpr std::int32_t kAantalRegels = 40; // a series uses lines 1 to 40 of the table
 
 // The first `hoogstens` fields of a line split at every "|" (what follows them is not split, so
@@ -44,11 +56,17 @@ inline constexpr std::int32_t kAantalRegels = 40; // a series uses lines 1 to 40
 // empty line one empty field.
 std::vector<std::string> SplitsRegel(std::string_view regel, std::size_t hoogstens);
 
-// The exercise in one line of text; fewer than seven fields throws Fout naming the line.
+// Why a line of the table holds no exercise: it is empty, or the table ends before it. The
+// program, prijslab-tabel and the window for making sets say it in the same words; where the
+// lines of the file are known (regelsInBestand) a sentence with their number follows.
+std::string GeenOefening(std::optional<long> regelsInBestand = {});
+
+// The exercise in one line of text; fewer than seven fields throws Fout naming the line and the
+// columns it lacks.
 Oefening MaakOefening(std::string_view tekst, const std::string& bestand, long regel);
 
 // Line `regel` (1-based) of the table at datapad. Throws Fout when the table is missing, too
-// short, or the line has fewer than seven fields.
+// short (as GeenOefening says), or the line has fewer than seven fields.
 Oefening LeesOefening(const std::string& datapad, std::int32_t regel);
 
 // The verb after the article: "kosten normaal" for the three plural articles of the shipped table

@@ -23,15 +23,13 @@ constexpr std::size_t kZichtbaar = 7; // what an answer box shows without scroll
 enum class Soort { Prijs, Procent, Stuks };
 struct Getalveld {
     Veld veld;
-    const char* naam;
     Soort soort;
 };
-constexpr std::array<Getalveld, 5> kGetalvelden = {
-    {{Veld::PrijsMakkelijk, "prijs gemakkelijk", Soort::Prijs},
-     {Veld::PrijsMoeilijk, "prijs moeilijk", Soort::Prijs},
-     {Veld::Kortingsbon, "kortingsbon", Soort::Procent},
-     {Veld::Aantal, "aantal stuks", Soort::Stuks},
-     {Veld::ExtraKorting, "extra korting", Soort::Procent}}};
+constexpr std::array<Getalveld, 5> kGetalvelden = {{{Veld::PrijsMakkelijk, Soort::Prijs},
+                                                    {Veld::PrijsMoeilijk, Soort::Prijs},
+                                                    {Veld::Kortingsbon, Soort::Procent},
+                                                    {Veld::Aantal, Soort::Stuks},
+                                                    {Veld::ExtraKorting, Soort::Procent}}};
 
 // Nothing when the value suits its field, else what is wrong with it.
 std::optional<std::string> BuitenBereik(Soort soort, double waarde) {
@@ -54,6 +52,11 @@ std::string Aanhalen(std::string_view tekst) {
     return "\"" + std::string(tekst) + "\"";
 }
 
+// Every message about a column starts alike, with the column as its heading names it.
+std::string InKolom(const char* kolom) {
+    return "In de kolom " + std::string(kolom) + " staat ";
+}
+
 class Regelcontrole {
   public:
     Regelcontrole(long regel, std::vector<Bevinding>& uit) : regel_(regel), uit_(uit) {}
@@ -67,11 +70,11 @@ class Regelcontrole {
 
     void Afbeelding(const std::string& veld, const std::vector<std::string>& mappen) {
         if (veld.empty()) return;
-        const std::string wie = "De afbeelding " + Aanhalen(veld);
+        const std::string wie = InKolom(Veldnaam(Veld::Afbeelding)) + Aanhalen(veld);
         if (!BinnenSet(AfbeeldingPad(veld, {}))) {
             Meld(Veld::Afbeelding,
-                 wie + " ligt buiten de set. Een afbeelding staat in de map van de set en "
-                       "heet zoals Beeld\\fiets.gif: zonder \"..\" en niet vanaf \"/\".");
+                 wie + ": die afbeelding ligt buiten de set. Een afbeelding staat in de map van "
+                       "de set en heet zoals Beeld\\fiets.gif: zonder \"..\" en niet vanaf \"/\".");
             return;
         }
         const std::string pad = VindAfbeelding(veld, mappen);
@@ -79,27 +82,28 @@ class Regelcontrole {
             ControleerAfbeelding(pad);
         } catch (const Fout& fout) {
             if (fout.wat() == Foutreden(ENOENT))
-                Meld(Veld::Afbeelding, wie + " bestaat niet (gezocht als " + pad + ").");
+                Meld(Veld::Afbeelding,
+                     wie + ": die afbeelding bestaat niet (gezocht als " + pad + ").");
             else
-                Meld(Veld::Afbeelding, wie + " (" + pad + "): " + fout.wat());
+                Meld(Veld::Afbeelding, wie + " (gevonden als " + pad + "). " + fout.wat());
         }
     }
 
     void Getal(const Oefening& oefening, const Getalveld& veld) {
         const std::string& tekst = oefening[veld.veld];
-        const std::string wie = "Veld " + std::to_string(int(veld.veld) + 1) + " (" + veld.naam +
-                                ") " + Aanhalen(tekst);
+        const std::string wie = InKolom(Veldnaam(veld.veld)) + Aanhalen(tekst);
         double waarde;
         std::size_t gelezen = 0;
         try {
             waarde = LeesGetal(tekst, &gelezen);
         } catch (const std::overflow_error&) {
-            Meld(veld.veld, wie + ": het getal is te groot om mee te rekenen.");
+            Meld(veld.veld, wie + ": dat getal is te groot om mee te rekenen.");
             return;
         }
         if (gelezen == 0) {
             const bool leeg = tekst.find_first_not_of(" \t") == std::string::npos;
-            Meld(veld.veld, wie + (leeg ? " is leeg" : " is geen getal zoals Prijslab het leest") +
+            Meld(veld.veld, (leeg ? InKolom(Veldnaam(veld.veld)) + "niets"
+                                  : wie + ": dat is geen getal zoals Prijslab het leest") +
                                 "; het wordt gelezen als " + MetPunt(waarde) + ".");
             return;
         }
@@ -111,7 +115,7 @@ class Regelcontrole {
             // The program reads up to the first character that cannot go on with the number.
             const char stop = tekst[gelezen];
             std::string melding =
-                wie + " telt als " + MetPunt(waarde) + ": Prijslab leest een getal tot ";
+                wie + ": dat telt als " + MetPunt(waarde) + ", want Prijslab leest een getal tot ";
             if (stop == ',') {
                 std::string metPunt = tekst;
                 metPunt[gelezen] = '.';
@@ -141,13 +145,14 @@ class Regelcontrole {
         const auto teksten = InVolgorde(a);
         for (std::size_t i = 0; i < teksten.size(); ++i) {
             const std::string& tekst = *teksten[i];
-            const std::string wie = "Niveau " + std::to_string(niveau) + ": het antwoord voor " +
-                                    kAntwoordvakken[i].omschrijving + " (" +
-                                    kAntwoordvakken[i].naam + "), " + tekst + ", heeft ";
+            const std::string wie = InKolom(kAntwoordvakken[i].kop) + "op niveau " +
+                                    std::to_string(niveau) + " het antwoord " + tekst +
+                                    ": dat heeft ";
             // The box takes the whole answer, but the pupil no longer sees all of it.
             if (tekst.size() > kZichtbaar)
-                Waarschuw(std::nullopt, wie + std::to_string(tekst.size()) +
-                                            " tekens en past niet zichtbaar in het vakje.");
+                Waarschuw(std::nullopt,
+                          wie + std::to_string(tekst.size()) +
+                              " tekens en past niet zichtbaar in het vakje van de leerling.");
             // Pupils work out a discount in cents; the bonus steps at level 2 to a tenth of one.
             const std::size_t komma = tekst.find(',');
             const std::size_t decimalen = komma == std::string::npos ? 0 : tekst.size() - komma - 1;
@@ -194,8 +199,7 @@ std::vector<Bevinding> ControleerRegel(long regel, std::string_view tekst,
 }
 
 Bevinding OntbrekendeRegel(long aantal) {
-    return {aantal + 1, std::nullopt, Ernst::Probleem,
-            GeenRegel(aantal) + " Er zijn er " + std::to_string(kAantalRegels) + " nodig."};
+    return {aantal + 1, std::nullopt, Ernst::Probleem, GeenOefening(aantal)};
 }
 
 bool Tabeluitslag::Problemen() const {

@@ -271,6 +271,21 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QCOMPARE(venster->label("lblVraag1").caption(), std::string("Artikel 11"));
     }
 
+    // prijslab --regel N: the first series starts at line N; past line 40 and in the next series
+    // the start is drawn as always.
+    void aGivenStartLineHoldsForTheFirstSeriesAlone() {
+        map = std::make_unique<Programmamap>(GewoneTabel());
+        forms::Random::setSource([] { return 0.25f; }); // draws line 11
+        venster = std::make_unique<FrmPrijslab>(std::int16_t(40));
+        QCOMPARE(venster->label("lblVraag1").caption(), std::string("Artikel 40"));
+        beantwoordJuist();
+        klik("cmdVolgende");
+        QCOMPARE(venster->label("lblVraag1").caption(), std::string("Artikel 11"));
+        klikIcoon("imgInstellen");
+        klik("cmdInstellen");
+        QCOMPARE(venster->label("lblVraag1").caption(), std::string("Artikel 11"));
+    }
+
     void checkScoresShowsTheFaceAndTheWorkedAnswer() {
         open();
         typ(1, "20");
@@ -505,12 +520,13 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QTest::newRow("te kort") << tabel(1, 0, "") << ""
                                  << QStringList{"prijslab.txt, regel 2", "maar 1 regel"};
         QTest::newRow("39 regels")
-            << tabel(39, 0, "") << "" << QStringList{"prijslab.txt, regel 40"};
+            << tabel(39, 0, "") << ""
+            << QStringList{"prijslab.txt, regel 40", "De regel is leeg; ", "maar 39 regels"};
         QTest::newRow("zes velden") << tabel(40, 1, "|Artikel|80|79|25|2") << ""
-                                    << QStringList{"prijslab.txt, regel 1", "6 velden"};
+                                    << QStringList{"prijslab.txt, regel 1", "6 van de 7 kolommen"};
         QTest::newRow("zes velden op regel 39")
             << tabel(40, 39, "|Artikel|80|79|25|2") << ""
-            << QStringList{"prijslab.txt, regel 39", "6 velden"};
+            << QStringList{"prijslab.txt, regel 39", "6 van de 7 kolommen"};
         QTest::newRow("getal te groot op niveau 2")
             << tabel(40, 5, "|Artikel|80|1e400|25|2|10") << ""
             << QStringList{"prijslab.txt, regel 5", "te groot"};
@@ -523,7 +539,8 @@ class TestFrmPrijslab : public Hoofdvenstertest {
             << QByteArray() << "nul" << QStringList{"prijslab.txt", "apparaat"};
         QTest::newRow("geen afbeelding")
             << tabel(40, 1, "Beeld\\weg.png|Artikel|80|79|25|2|10") << ""
-            << QStringList{"prijslab.txt, regel 1", "Beeld\\weg.png\" bestaat niet (gezocht als ",
+            << QStringList{"prijslab.txt, regel 1",
+                           "Beeld\\weg.png\": die afbeelding bestaat niet (gezocht als ",
                            "Beeld/weg.png)"};
         QTest::newRow("afbeelding op regel 30 ontbreekt")
             << tabel(40, 30, "Beeld/weg.png|Artikel|80|79|25|2|10") << ""
@@ -655,9 +672,10 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         map->schrijfTabel(tabel);
         klik("cmdInstellen");
         QCOMPARE(fouten.size(), std::size_t(1));
-        QVERIFY2(fouten[0].find("prijslab.txt, regel 39\nDe regel heeft maar 6 velden") !=
-                     std::string::npos,
-                 fouten[0].c_str());
+        QVERIFY2(
+            fouten[0].find("prijslab.txt, regel 39\nDe regel heeft maar 6 van de 7 kolommen") !=
+                std::string::npos,
+            fouten[0].c_str());
         fouten.clear();
     }
 

@@ -54,25 +54,39 @@ TEST(LeesOefening, VeldenZoalsZeInDeRegelStaan) {
 
 TEST(LeesOefening, FoutenNoemenBestandEnRegel) {
     TijdelijkeMap map;
-    const std::string pad = map.Schrijf("t.txt", "|a|80|79|25|2|10\n|Zes velden|80|79|25|2\n\n");
+    const std::string pad =
+        map.Schrijf("t.txt", "|a|80|79|25|2|10\n|Zes velden|80|79|25|2\n\nFiets\n");
+    const std::string lang = map.Schrijf("lang.txt", std::string(100001, 'x') + "\n|a|80\n");
     struct Geval {
+        std::string pad;
         std::int32_t regel;
         std::string wat;
         long foutregel;
     };
     const Geval gevallen[] = {
-        {2, "De regel heeft maar 6 velden; er zijn er 7 nodig, gescheiden door |.", 2},
-        {3, "De regel is leeg; er zijn er 7 nodig, gescheiden door |.", 3},
-        {5, "Het bestand heeft geen regel 4: het heeft maar 3 regels.", 4},
+        {pad, 2, "De regel heeft maar 6 van de 7 kolommen; de kolom Extra korting % ontbreekt.", 2},
+        {pad, 3, "De regel is leeg; de reeks heeft op elke regel van 1 tot 40 een oefening nodig.",
+         3},
+        {pad, 4,
+         "De regel heeft maar 1 van de 7 kolommen; de kolommen Artikel, Prijs niveau 1, Prijs "
+         "niveau 2, Kortingsbon %, Aantal stuks en Extra korting % ontbreken.",
+         4},
+        // Past the end of the table the line reads as an empty one, as the table's rules say.
+        {pad, 6,
+         "De regel is leeg; de reeks heeft op elke regel van 1 tot 40 een oefening nodig. Het "
+         "bestand heeft maar 4 regels.",
+         5},
+        // A line too long on the way is no missing line.
+        {lang, 2, RegelTeLang(), 1},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.regel);
         try {
-            LeesOefening(pad, g.regel);
+            LeesOefening(g.pad, g.regel);
             FAIL() << "no error";
         } catch (const Fout& fout) {
             EXPECT_EQ(fout.wat(), g.wat);
-            EXPECT_EQ(fout.bestand(), pad);
+            EXPECT_EQ(fout.bestand(), g.pad);
             EXPECT_EQ(fout.regel(), g.foutregel);
         }
     }

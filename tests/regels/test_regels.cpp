@@ -31,29 +31,43 @@ TEST(ControleerRegel, ElkeBevindingOpHaarVeld) {
     };
     const Geval gevallen[] = {
         {"goed", "|Fiets|80|79|25|2|10", {}},
-        {"te weinig velden",
+        {"te weinig kolommen",
          "|Fiets|80",
          {{std::nullopt, P,
-           "De regel heeft maar 3 velden; er zijn er 7 nodig, gescheiden door |."}}},
+           "De regel heeft maar 3 van de 7 kolommen; de kolommen Prijs niveau 2, Kortingsbon %, "
+           "Aantal stuks en Extra korting % ontbreken."}}},
+        {"een kolom te weinig",
+         "|Fiets|80|79|25|2",
+         {{std::nullopt, P,
+           "De regel heeft maar 6 van de 7 kolommen; de kolom Extra korting % ontbreekt."}}},
+        {"lege regel",
+         "",
+         {{std::nullopt, P,
+           "De regel is leeg; de reeks heeft op elke regel van 1 tot 40 een oefening nodig."}}},
         {"komma in een prijs",
          "|Fiets|12,50|79|25|2|10",
          {{Veld::PrijsMakkelijk, W,
-           "Veld 3 (prijs gemakkelijk) \"12,50\" telt als 12: Prijslab leest een getal tot de "
-           "komma. Schrijf een punt: 12.50."}}},
+           "In de kolom Prijs niveau 1 staat \"12,50\": dat telt als 12, want Prijslab leest een "
+           "getal tot de komma. Schrijf een punt: 12.50."}}},
         {"letter na het getal",
          "|Fiets|80|79|25%|2|10",
          {{Veld::Kortingsbon, W,
-           "Veld 5 (kortingsbon) \"25%\" telt als 25: Prijslab leest een getal tot \"%\"."}}},
+           "In de kolom Kortingsbon % staat \"25%\": dat telt als 25, want Prijslab leest een "
+           "getal tot \"%\"."}}},
         {"geen getal",
          "|Fiets|80|79|25|twee|10",
          {{Veld::Aantal, P,
-           "Veld 6 (aantal stuks) \"twee\" is geen getal zoals Prijslab het leest; het "
-           "wordt gelezen als 0."}}},
+           "In de kolom Aantal stuks staat \"twee\": dat is geen getal zoals Prijslab het leest; "
+           "het wordt gelezen als 0."}}},
+        {"leeg getal",
+         "|Fiets|80| |25|2|10",
+         {{Veld::PrijsMoeilijk, P,
+           "In de kolom Prijs niveau 2 staat niets; het wordt gelezen als 0."}}},
         {"komma en buiten bereik",
          "|Fiets|80|79|25|0,5|10",
          {{Veld::Aantal, P,
-           "Veld 6 (aantal stuks) \"0,5\": het aantal stuks moet een geheel getal zijn van "
-           "minstens 1."}}},
+           "In de kolom Aantal stuks staat \"0,5\": het aantal stuks moet een geheel getal zijn "
+           "van minstens 1."}}},
         {"blanco's horen bij het getal", "|Fiets| 80 |79|25|2|10", {}},
         {"langer dan het programma leest",
          "|" + std::string(100000, 'x') + "|80|79|25|2|10",
@@ -62,26 +76,27 @@ TEST(ControleerRegel, ElkeBevindingOpHaarVeld) {
         {"afbeelding ontbreekt",
          "Beeld/weg.png|Fiets|80|79|25|2|10",
          {{Veld::Afbeelding, P,
-           "De afbeelding \"Beeld/weg.png\" bestaat niet (gezocht als /nergens/Beeld/weg.png)."}}},
+           "In de kolom Afbeelding staat \"Beeld/weg.png\": die afbeelding bestaat niet (gezocht "
+           "als /nergens/Beeld/weg.png)."}}},
         {"te lang antwoord",
          "|Lang|65|60|35|3|15",
          {{std::nullopt, W,
-           "Niveau 1: het antwoord voor de extra korting (txtKorting2), 19,0125, heeft 4 cijfers "
+           "In de kolom Extra korting staat op niveau 1 het antwoord 19,0125: dat heeft 4 cijfers "
            "na de komma; op dit niveau rekent een leerling met hoogstens 2."},
           {std::nullopt, W,
-           "Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, heeft 8 tekens en past "
-           "niet zichtbaar in het vakje."},
+           "In de kolom Eindprijs staat op niveau 1 het antwoord 107,7375: dat heeft 8 tekens en "
+           "past niet zichtbaar in het vakje van de leerling."},
           {std::nullopt, W,
-           "Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, heeft 4 cijfers na de "
-           "komma; op dit niveau rekent een leerling met hoogstens 2."}}},
+           "In de kolom Eindprijs staat op niveau 1 het antwoord 107,7375: dat heeft 4 cijfers na "
+           "de komma; op dit niveau rekent een leerling met hoogstens 2."}}},
         {"drie cijfers na de komma voor de korting",
          "|Lang|10|10.25|10|4|10",
          {{std::nullopt, W,
-           "Niveau 2: het antwoord voor de korting (txtKorting1), 1,025, heeft 3 cijfers na de "
+           "In de kolom Korting staat op niveau 2 het antwoord 1,025: dat heeft 3 cijfers na de "
            "komma; op dit niveau rekent een leerling met hoogstens 2."},
           {std::nullopt, W,
-           "Niveau 2: het antwoord voor de nieuwe prijs (txtNetto1), 9,225, heeft 3 cijfers na de "
-           "komma; op dit niveau rekent een leerling met hoogstens 2."}}},
+           "In de kolom Nieuwe prijs staat op niveau 2 het antwoord 9,225: dat heeft 3 cijfers na "
+           "de komma; op dit niveau rekent een leerling met hoogstens 2."}}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -116,11 +131,14 @@ TEST(ControleerTabel, DeEersteProbleemregelWeigert) {
     const std::string kort = map.Schrijf("k/Data/prijslab.txt", tabel(39, 5, "|A|0|2|3|4|5"));
     const Tabeluitslag fout = ControleerTabel(kort, {});
     EXPECT_TRUE(fout.Problemen());
-    EXPECT_TRUE(GeeftFout([&] { WeigerBijProbleem(fout, kort); },
-                          "Veld 3 (prijs gemakkelijk) \"0\": een prijs moet groter zijn dan 0.",
-                          kort, 5));
+    EXPECT_TRUE(GeeftFout(
+        [&] { WeigerBijProbleem(fout, kort); },
+        "In de kolom Prijs niveau 1 staat \"0\": een prijs moet groter zijn dan 0.", kort, 5));
+    // A missing line reads as an empty one, with the lines the file has after it.
+    EXPECT_EQ(fout.bevindingen.back().regel, 40);
     EXPECT_EQ(fout.bevindingen.back().tekst,
-              "Het bestand heeft geen regel 40: het heeft maar 39 regels. Er zijn er 40 nodig.");
+              "De regel is leeg; de reeks heeft op elke regel van 1 tot 40 een oefening nodig. Het "
+              "bestand heeft maar 39 regels.");
 
     EXPECT_TRUE(GeeftFout([&] { ControleerTabel(map.Pad() + "/weg.txt", {}); },
                           "Het bestand bestaat niet.", map.Pad() + "/weg.txt"));

@@ -60,54 +60,58 @@ TEST(Tabel, FoutenMetBestandEnRegel) {
     const std::string f = kFouten + ":";
     const std::string beeld = kFixtures + "/fouten/Beeld/";
     const std::vector<std::string> verwacht = {
-        f + "2: De regel heeft maar 6 velden; er zijn er 7 nodig, gescheiden door |.",
-        f + "3: De regel is leeg; er zijn er 7 nodig, gescheiden door |.",
+        f + "2: De regel heeft maar 6 van de 7 kolommen; de kolom Extra korting % ontbreekt.",
+        // An empty line and a missing one (line 38) say the same first.
+        f + "3: De regel is leeg; de reeks heeft op elke regel van 1 tot 40 een oefening nodig.",
         // A number cut at a comma works, but not as the teacher meant it.
-        f + "4: waarschuwing: Veld 3 (prijs gemakkelijk) \"12,5\" telt als 12: Prijslab leest "
-            "een getal tot de komma. Schrijf een punt: 12.5.",
-        f + "5: Veld 7 (extra korting) \"\" is leeg; het wordt gelezen als 0.",
+        f + "4: waarschuwing: In de kolom Prijs niveau 1 staat \"12,5\": dat telt als 12, want "
+            "Prijslab leest een getal tot de komma. Schrijf een punt: 12.5.",
+        f + "5: In de kolom Extra korting % staat niets; het wordt gelezen als 0.",
         // The boxes take longer answers: a warning, not a problem.
-        f + "6: waarschuwing: Niveau 1: het antwoord voor de extra korting (txtKorting2), 19,0125, "
-            "heeft "
-            "4 cijfers na de komma; op dit niveau rekent een leerling met hoogstens 2.",
-        f + "6: waarschuwing: Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, "
-            "heeft 8 tekens en past niet zichtbaar in het vakje.",
-        f + "6: waarschuwing: Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, "
-            "heeft "
-            "4 cijfers na de komma; op dit niveau rekent een leerling met hoogstens 2.",
-        f + "7: waarschuwing: Niveau 2: het antwoord voor de extra korting (txtKorting2), 19,0125, "
-            "heeft "
-            "4 cijfers na de komma; op dit niveau rekent een leerling met hoogstens 3.",
-        f + "7: waarschuwing: Niveau 2: het antwoord voor de eindprijs (txtNetto2), 107,7375, "
-            "heeft 8 tekens en past niet zichtbaar in het vakje.",
-        f + "7: waarschuwing: Niveau 2: het antwoord voor de eindprijs (txtNetto2), 107,7375, "
-            "heeft "
-            "4 cijfers na de komma; op dit niveau rekent een leerling met hoogstens 3.",
-        f + "8: De afbeelding \"Beeld/bestaatniet.gif\" bestaat niet (gezocht als " + beeld +
-            "bestaatniet.gif).",
-        f + "9: De afbeelding \"Beeld/nep.gif\" (" + beeld +
-            "nep.gif): Het bestand is geen GIF-, JPEG-, PNG- of BMP-afbeelding.",
-        f + "10: De afbeelding \"Beeld\\afgebroken.png\" (" + beeld +
-            "afgebroken.png): De afbeelding is onvolledig: het bestand is afgebroken.",
-        f + "11: Veld 3 (prijs gemakkelijk) \"1e400\": het getal is te groot om mee te rekenen.",
+        f + "6: waarschuwing: In de kolom Extra korting staat op niveau 1 het antwoord 19,0125: "
+            "dat heeft 4 cijfers na de komma; op dit niveau rekent een leerling met hoogstens 2.",
+        f + "6: waarschuwing: In de kolom Eindprijs staat op niveau 1 het antwoord 107,7375: dat "
+            "heeft 8 tekens en past niet zichtbaar in het vakje van de leerling.",
+        f + "6: waarschuwing: In de kolom Eindprijs staat op niveau 1 het antwoord 107,7375: dat "
+            "heeft 4 cijfers na de komma; op dit niveau rekent een leerling met hoogstens 2.",
+        f + "7: waarschuwing: In de kolom Extra korting staat op niveau 2 het antwoord 19,0125: "
+            "dat heeft 4 cijfers na de komma; op dit niveau rekent een leerling met hoogstens 3.",
+        f + "7: waarschuwing: In de kolom Eindprijs staat op niveau 2 het antwoord 107,7375: dat "
+            "heeft 8 tekens en past niet zichtbaar in het vakje van de leerling.",
+        f + "7: waarschuwing: In de kolom Eindprijs staat op niveau 2 het antwoord 107,7375: dat "
+            "heeft 4 cijfers na de komma; op dit niveau rekent een leerling met hoogstens 3.",
+        f +
+            "8: In de kolom Afbeelding staat \"Beeld/bestaatniet.gif\": die afbeelding bestaat "
+            "niet (gezocht als " +
+            beeld + "bestaatniet.gif).",
+        f + "9: In de kolom Afbeelding staat \"Beeld/nep.gif\" (gevonden als " + beeld +
+            "nep.gif). Het bestand is geen GIF-, JPEG-, PNG- of BMP-afbeelding.",
+        f + "10: In de kolom Afbeelding staat \"Beeld\\afgebroken.png\" (gevonden als " + beeld +
+            "afgebroken.png). De afbeelding is onvolledig: het bestand is afgebroken.",
+        f + "11: In de kolom Prijs niveau 1 staat \"1e400\": dat getal is te groot om mee te "
+            "rekenen.",
         f + "11: Niveau 1: de antwoorden kunnen niet berekend worden. Het getal is te groot.",
-        f + "14: Veld 3 (prijs gemakkelijk) \"gratis\" is geen getal zoals Prijslab het leest; het "
-            "wordt gelezen als 0.",
-        f + "15: Veld 5 (kortingsbon) \"1e300\": een percentage moet tussen 0 en 100 liggen.",
+        f + "14: In de kolom Prijs niveau 1 staat \"gratis\": dat is geen getal zoals Prijslab "
+            "het leest; het wordt gelezen als 0.",
+        f + "15: In de kolom Kortingsbon % staat \"1e300\": een percentage moet tussen 0 en 100 "
+            "liggen.",
         f + "15: Niveau 1: de antwoorden kunnen niet berekend worden. Het bedrag is te groot.",
         f + "15: Niveau 2: de antwoorden kunnen niet berekend worden. Het bedrag is te groot.",
-        f + "16: Veld 3 (prijs gemakkelijk) \"0\": een prijs moet groter zijn dan 0.",
-        f + "17: Veld 4 (prijs moeilijk) \"-5\": een prijs moet groter zijn dan 0.",
-        f + "18: Veld 5 (kortingsbon) \"150\": een percentage moet tussen 0 en 100 liggen.",
-        f + "19: Veld 7 (extra korting) \"-10\": een percentage moet tussen 0 en 100 liggen.",
-        f + "20: Veld 6 (aantal stuks) \"2.5\": het aantal stuks moet een geheel getal zijn van "
-            "minstens 1.",
-        f + "21: Veld 6 (aantal stuks) \"0\": het aantal stuks moet een geheel getal zijn van "
-            "minstens 1.",
+        f + "16: In de kolom Prijs niveau 1 staat \"0\": een prijs moet groter zijn dan 0.",
+        f + "17: In de kolom Prijs niveau 2 staat \"-5\": een prijs moet groter zijn dan 0.",
+        f + "18: In de kolom Kortingsbon % staat \"150\": een percentage moet tussen 0 en 100 "
+            "liggen.",
+        f + "19: In de kolom Extra korting % staat \"-10\": een percentage moet tussen 0 en 100 "
+            "liggen.",
+        f + "20: In de kolom Aantal stuks staat \"2.5\": het aantal stuks moet een geheel getal "
+            "zijn van minstens 1.",
+        f + "21: In de kolom Aantal stuks staat \"0\": het aantal stuks moet een geheel getal "
+            "zijn van minstens 1.",
         // Control characters reach the terminal escaped.
-        f + "22: Veld 3 (prijs gemakkelijk) \"\\x1B[2J80\" is geen getal zoals Prijslab het "
-            "leest; het wordt gelezen als 0.",
-        f + "38: Het bestand heeft geen regel 38: het heeft maar 37 regels. Er zijn er 40 nodig.",
+        f + "22: In de kolom Prijs niveau 1 staat \"\\x1B[2J80\": dat is geen getal zoals "
+            "Prijslab het leest; het wordt gelezen als 0.",
+        f + "38: De regel is leeg; de reeks heeft op elke regel van 1 tot 40 een oefening nodig. "
+            "Het bestand heeft maar 37 regels.",
     };
     const Uitvoer niveau1 = Voer(Aanhalen(kFouten));
     EXPECT_EQ(niveau1.code, 1);
@@ -241,12 +245,12 @@ TEST(Tabel, ZelfGeschrevenTabellen) {
         {"alleen een waarschuwing",
          lang,
          0,
-         {"1: waarschuwing: Niveau 1: het antwoord voor de extra korting (txtKorting2), 19,0125, "
+         {"1: waarschuwing: In de kolom Extra korting staat op niveau 1 het antwoord 19,0125: dat "
           "heeft 4 cijfers na de komma; op dit niveau rekent een leerling met hoogstens 2.",
-          "1: waarschuwing: Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, heeft "
-          "8 tekens en past niet zichtbaar in het vakje.",
-          "1: waarschuwing: Niveau 1: het antwoord voor de eindprijs (txtNetto2), 107,7375, heeft "
-          "4 cijfers na de komma; op dit niveau rekent een leerling met hoogstens 2."},
+          "1: waarschuwing: In de kolom Eindprijs staat op niveau 1 het antwoord 107,7375: dat "
+          "heeft 8 tekens en past niet zichtbaar in het vakje van de leerling.",
+          "1: waarschuwing: In de kolom Eindprijs staat op niveau 1 het antwoord 107,7375: dat "
+          "heeft 4 cijfers na de komma; op dit niveau rekent een leerling met hoogstens 2."},
          40,
          "1\t65\t22,75\t42,25\t126,75\t19,0125\t107,7375"},
         {"breed veld",
@@ -264,10 +268,10 @@ TEST(Tabel, ZelfGeschrevenTabellen) {
         {"afbeeldingen die geen bestand zijn",
          afbeeldingen,
          1,
-         {"1: De afbeelding \"Beeld/pijp.gif\" (" + pijp +
-              "): Dit is een pijp (FIFO), geen gewoon bestand; die kan niet gelezen worden.",
-          "2: De afbeelding \"" + langeNaam + "\" (" + map.Pad() + "/" + langeNaam +
-              "): De naam van het bestand is te lang."},
+         {"1: In de kolom Afbeelding staat \"Beeld/pijp.gif\" (gevonden als " + pijp +
+              "). Dit is een pijp (FIFO), geen gewoon bestand; die kan niet gelezen worden.",
+          "2: In de kolom Afbeelding staat \"" + langeNaam + "\" (gevonden als " + map.Pad() + "/" +
+              langeNaam + "). De naam van het bestand is te lang."},
          40,
          fiets},
     };
@@ -292,8 +296,9 @@ TEST(Tabel, KorteOfLegeTabel) {
     const std::string leeg = map.Schrijf("Data/prijslab.txt", "");
     const Uitvoer u = Voer(Aanhalen(leeg));
     EXPECT_EQ(u.code, 1);
-    EXPECT_EQ(u.fout, std::vector<std::string>{leeg + ":1: Het bestand heeft geen regel 1: het is "
-                                                      "leeg. Er zijn er 40 nodig."});
+    EXPECT_EQ(u.fout, std::vector<std::string>{leeg + ":1: De regel is leeg; de reeks heeft op "
+                                                      "elke regel van 1 tot 40 een oefening "
+                                                      "nodig. Het bestand is leeg."});
     EXPECT_TRUE(u.uit.empty());
 }
 
@@ -339,7 +344,8 @@ TEST(Tabel, Werkblad) {
     EXPECT_EQ(kapot.fout, Voer(Aanhalen(kFouten)).fout);
     ASSERT_FALSE(kapot.fout.empty());
     EXPECT_EQ(kapot.fout.front(),
-              kFouten + ":2: De regel heeft maar 6 velden; er zijn er 7 nodig, gescheiden door |.");
+              kFouten + ":2: De regel heeft maar 6 van de 7 kolommen; de kolom Extra korting % "
+                        "ontbreekt.");
     EXPECT_TRUE(kapot.uit.empty());
     EXPECT_FALSE(std::filesystem::exists(geen));
 

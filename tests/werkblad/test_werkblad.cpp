@@ -251,7 +251,8 @@ TEST(Werkblad, KapotteTabelGeeftGeenBlad) {
         [&] {
             MaakWerkblad(kFouten, {PRIJSLAB_FIXTURES "/fouten"}, {1, 10, 1, "fouten"}, pdf);
         },
-        "De regel heeft maar 6 velden; er zijn er 7 nodig, gescheiden door |.", kFouten, 2));
+        "De regel heeft maar 6 van de 7 kolommen; de kolom Extra korting % ontbreekt.", kFouten,
+        2));
     EXPECT_EQ(Lees(pdf), "het vorige blad");
     EXPECT_EQ(std::distance(fs::directory_iterator(map.Pad()), fs::directory_iterator()), 1);
 }
