@@ -60,7 +60,8 @@ Afbeeldingsinfo ControleerAfbeelding(const std::string& pad) {
     return ControleerAfbeeldingsbytes(LeesGewoonBestand(pad, kMaxAfbeeldingBytes), pad);
 }
 
-Afbeeldingsinfo ControleerAfbeeldingsbytes(std::string_view bytes, const std::string& pad) {
+Afbeeldingsinfo ControleerAfbeeldingsbytes(std::string_view bytes, const std::string& pad,
+                                           Afbeeldingsdoel doel) {
     const std::string_view staart = bytes.substr(bytes.size() > 64 ? bytes.size() - 64 : 0);
     const auto onvolledig = [&pad] {
         return Fout("De afbeelding is onvolledig: het bestand is afgebroken.", pad);
@@ -101,11 +102,20 @@ Afbeeldingsinfo ControleerAfbeeldingsbytes(std::string_view bytes, const std::st
     }
     if (!maten || maten->breedte <= 0 || maten->hoogte <= 0)
         throw Fout("De afbeelding is beschadigd: haar grootte kan niet gelezen worden.", pad);
-    if (maten->breedte > kMaxAfbeeldingZijde || maten->hoogte > kMaxAfbeeldingZijde) {
+    const std::string maat =
+        std::to_string(maten->breedte) + " x " + std::to_string(maten->hoogte) + " beeldpunten.";
+    constexpr std::int64_t kMaxBeeldpunten =
+        std::int64_t(kMaxAfbeeldingZijde) * kMaxAfbeeldingZijde;
+    if (doel == Afbeeldingsdoel::Verkleinen) {
+        if (maten->breedte > kMaxBeeldpunten / maten->hoogte)
+            throw Fout("De afbeelding is te groot: " + maat + " Een foto mag hoogstens " +
+                           std::to_string(kMaxBeeldpunten / 1'000'000) +
+                           " miljoen beeldpunten hebben (zoals 6000 x 4000).",
+                       pad);
+    } else if (maten->breedte > kMaxAfbeeldingZijde || maten->hoogte > kMaxAfbeeldingZijde) {
         const std::string grens = std::to_string(kMaxAfbeeldingZijde);
-        throw Fout("De afbeelding is te groot om te tonen: " + std::to_string(maten->breedte) +
-                       " x " + std::to_string(maten->hoogte) +
-                       " beeldpunten. Een afbeelding mag hoogstens " + grens + " x " + grens +
+        throw Fout("De afbeelding is te groot om te tonen: " + maat +
+                       " Een afbeelding mag hoogstens " + grens + " x " + grens +
                        " beeldpunten groot zijn.",
                    pad);
     }

@@ -15,6 +15,12 @@ namespace prijslab {
 inline constexpr std::size_t kMaxAfbeeldingBytes = 64 * 1024 * 1024;
 inline constexpr int kMaxAfbeeldingZijde = 5000; // pixels, width and height each
 
+// What a picture is checked for. One read only to be made smaller (the fitted copy of a photo)
+// may have sides longer than kMaxAfbeeldingZijde as long as it has no more pixels than the
+// largest picture shown, so its decoding takes no more memory: a camera's 6000 x 4000 photo
+// passes, a file that claims more pixels (a decompression bomb) stays refused.
+enum class Afbeeldingsdoel { Tonen, Verkleinen };
+
 struct Afbeeldingsinfo {
     std::string soort; // "GIF", "JPEG", "PNG" or "BMP"
     int breedte = 0;
@@ -27,7 +33,9 @@ struct Afbeeldingsinfo {
 // than kMaxAfbeeldingZijde (the message names the size and the limit).
 Afbeeldingsinfo ControleerAfbeelding(const std::string& pad);
 
-// The same check of a file's bytes already read; pad names the file in a Fout.
-Afbeeldingsinfo ControleerAfbeeldingsbytes(std::string_view bytes, const std::string& pad);
+// The same check of a file's bytes already read; pad names the file in a Fout. With
+// Afbeeldingsdoel::Verkleinen the size limit is kMaxAfbeeldingZijde squared pixels in all.
+Afbeeldingsinfo ControleerAfbeeldingsbytes(std::string_view bytes, const std::string& pad,
+                                           Afbeeldingsdoel doel = Afbeeldingsdoel::Tonen);
 
 } // namespace prijslab

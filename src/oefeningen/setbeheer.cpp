@@ -79,9 +79,10 @@ std::string VeiligeNaam(std::string_view naam) {
     return uit;
 }
 
-std::string NeemAfbeeldingOp(const std::string& bron, const std::string& set) {
-    const std::string inhoud = AfbeeldingVoorKopie(bron);
-    const std::string naam = VeiligeNaam(fs::path(bron).filename().string());
+namespace {
+
+// The picture's checked bytes into the set's Beeld/ as naam, a safe name, or a free "-2", "-3".
+std::string NeemOp(const std::string& inhoud, const std::string& naam, const std::string& set) {
     const fs::path stam = fs::path(naam).stem(), extensie = fs::path(naam).extension();
     const std::string beeld = MaakMapInSet(set, "Beeld");
     for (int n = 1;; ++n) {
@@ -103,6 +104,18 @@ std::string NeemAfbeeldingOp(const std::string& bron, const std::string& set) {
         }
         return "Beeld/" + kandidaat;
     }
+}
+
+} // namespace
+
+std::string NeemAfbeeldingOp(const std::string& bron, const std::string& set) {
+    return NeemOp(AfbeeldingVoorKopie(bron), VeiligeNaam(fs::path(bron).filename().string()), set);
+}
+
+std::string NeemKopieOp(std::string_view bytes, std::string_view naam, const std::string& set) {
+    const std::string veilig = VeiligeNaam(naam);
+    ControleerAfbeeldingsbytes(bytes, veilig);
+    return NeemOp(std::string(bytes), veilig, set);
 }
 
 void Bewaar(const std::string& pad, const std::string& bytes) {

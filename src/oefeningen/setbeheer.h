@@ -25,6 +25,10 @@ std::string VeiligeNaam(std::string_view naam);
 // the path for the table, relative to the set ("Beeld/fiets.png").
 std::string NeemAfbeeldingOp(const std::string& bron, const std::string& set);
 
+// The same for a picture the window made (a fitted copy): its bytes pass the picture check and
+// go into Beeld/ under naam, made safe, in the same way.
+std::string NeemKopieOp(std::string_view bytes, std::string_view naam, const std::string& set);
+
 // Writes the bytes to pad atomically: on any failure, a full disk, a read-only folder or a
 // file-size limit, the old file stays as it was and Fout tells why in Dutch.
 void Bewaar(const std::string& pad, const std::string& bytes);

@@ -87,6 +87,45 @@ TEST(ControleerAfbeelding, ElkeSoortHeelAfgebrokenEnTeGroot) {
     }
 }
 
+// A photo only made smaller may have longer sides, never more pixels than 5000 x 5000.
+TEST(ControleerAfbeelding, VerkleinenTeltDeBeeldpunten) {
+    struct Geval {
+        std::uint32_t breedte, hoogte;
+        bool tonen, verkleinen;
+    };
+    const Geval gevallen[] = {
+        {4000, 3000, true, true},     {5000, 5000, true, true},
+        {6000, 4000, false, true},    {3000, 6000, false, true},
+        {25'000'000, 1, false, true}, {6000, 4200, false, false},
+        {5001, 5000, false, false},   {30000, 30000, false, false},
+        {65535, 65535, false, false}, {4'000'000'000u, 4'000'000'000u, false, false},
+    };
+    std::string bytes = Lees(kBeeld + "klein.png");
+    for (const Geval& g : gevallen) {
+        const std::string maat = std::to_string(g.breedte) + " x " + std::to_string(g.hoogte);
+        SCOPED_TRACE(maat);
+        Zet(bytes, 16, g.breedte, 4, true);
+        Zet(bytes, 20, g.hoogte, 4, true);
+        if (g.tonen)
+            EXPECT_EQ(ControleerAfbeeldingsbytes(bytes, "p").breedte, int(g.breedte));
+        else
+            EXPECT_THROW(ControleerAfbeeldingsbytes(bytes, "p"), Fout);
+        if (g.verkleinen) {
+            const Afbeeldingsinfo info =
+                ControleerAfbeeldingsbytes(bytes, "p", Afbeeldingsdoel::Verkleinen);
+            EXPECT_EQ(info.breedte, int(g.breedte));
+            EXPECT_EQ(info.hoogte, int(g.hoogte));
+        } else {
+            EXPECT_TRUE(GeeftFout(
+                [&] { ControleerAfbeeldingsbytes(bytes, "p", Afbeeldingsdoel::Verkleinen); },
+                "De afbeelding is te groot: " + maat +
+                    " beeldpunten. Een foto mag hoogstens 25 miljoen beeldpunten hebben (zoals "
+                    "6000 x 4000).",
+                "p"));
+        }
+    }
+}
+
 TEST(ControleerAfbeelding, GeenAfbeeldingOfGeenMaat) {
     TijdelijkeMap map;
     struct Geval {
