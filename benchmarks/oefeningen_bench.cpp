@@ -1,6 +1,8 @@
 // The window for making sets against the main window: showing a 40-line set with its thumbnails
 // (to be within twice the main window's start), checking one changed cell and redrawing its row
-// (5 ms at most), and saving a 40-line table (20 ms at most). Offscreen, from the shipped data.
+// (5 ms at most), every other action on the table with the rules and the table painted again
+// (20 ms at most), a paste of 40 lines (50 ms at most), and saving a 40-line table (20 ms at
+// most). Offscreen, from the shipped data.
 #include "app/frmprijslab.h"
 #include "forms/runtime.h"
 #include "oefeningen/frmoefeningen.h"
@@ -10,7 +12,9 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <functional>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -64,6 +68,79 @@ void EenVakjeWijzigen(benchmark::State& state) {
     }
 }
 BENCHMARK(EenVakjeWijzigen)->Unit(benchmark::kMicrosecond);
+
+// An action on the table, timed with the table painted again; then undone, untimed, so every
+// round starts from the same table. With ongedaan, the undo is what is timed.
+void Handeling(benchmark::State& state, const std::function<void(FrmOefeningen&)>& doe,
+               bool ongedaan = false) {
+    FrmOefeningen venster(PRIJSLAB_DATA_DIR, QStringLiteral("prijslab"));
+    venster.resize(kScherm);
+    venster.OpenSet(PRIJSLAB_DATA_DIR);
+    QString regels;
+    for (int n = 1; n <= 40; ++n)
+        regels += QStringLiteral("Beeld\\art_fiets.png\t\"Fiets %1\"\t%1,50\t%1,25\t25\t2\t10\r\n")
+                      .arg(n);
+    QApplication::clipboard()->setText(regels);
+    Tabelweergave& tabel = venster.Tabel();
+    QImage doel(kScherm, QImage::Format_RGB32);
+    venster.render(&doel);
+    QUndoStack& stapel = venster.Document().Stapel();
+    for (auto _ : state) {
+        state.PauseTiming();
+        tabel.setCurrentIndex(venster.Model().index(3, KolomArtikel));
+        if (ongedaan) doe(venster);
+        state.ResumeTiming();
+        if (ongedaan)
+            stapel.undo();
+        else
+            doe(venster);
+        tabel.viewport()->render(&doel);
+        state.PauseTiming();
+        if (!ongedaan) stapel.undo();
+        state.ResumeTiming();
+    }
+}
+void Plak40(FrmOefeningen& v) {
+    v.Tabel().setCurrentIndex(v.Model().index(0, KolomAfbeelding));
+    v.Tabel().Plak();
+}
+BENCHMARK_CAPTURE(Handeling, veertig_regels_plakken, Plak40)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Handeling, plakken_ongedaan_maken, Plak40, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Handeling, regel_invoegen, [](FrmOefeningen& v) {
+    v.Tabel().VoegRegelIn();
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Handeling, regel_weghalen, [](FrmOefeningen& v) {
+    v.Tabel().HaalRegelsWeg();
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Handeling, regel_omlaag, [](FrmOefeningen& v) {
+    v.Tabel().Verplaats(1);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Handeling, regel_dupliceren, [](FrmOefeningen& v) {
+    v.Tabel().DupliceerRegels();
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Handeling, vakje_knippen, [](FrmOefeningen& v) {
+    v.Tabel().Knip();
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Handeling, alles_wissen, [](FrmOefeningen& v) {
+    v.Tabel().selectAll();
+    v.Tabel().Wis();
+})->Unit(benchmark::kMillisecond);
+
+// Another line chosen: its preview (the picture decoded), its findings and answers.
+void RegelKiezen(benchmark::State& state) {
+    FrmOefeningen venster(PRIJSLAB_DATA_DIR, QStringLiteral("prijslab"));
+    venster.resize(kScherm);
+    venster.OpenSet(PRIJSLAB_DATA_DIR);
+    QImage doel(kScherm, QImage::Format_RGB32);
+    venster.render(&doel);
+    int rij = 0;
+    for (auto _ : state) {
+        rij = (rij + 7) % 40;
+        venster.Tabel().setCurrentIndex(venster.Model().index(rij, KolomArtikel));
+        venster.render(&doel);
+    }
+}
+BENCHMARK(RegelKiezen)->Unit(benchmark::kMillisecond);
 
 void Bewaren(benchmark::State& state) {
     QTemporaryDir map;

@@ -8,6 +8,8 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -52,10 +54,13 @@ Dialogen::Antwoord Dialogen::Vraag(QWidget* ouder, const QString& titel, const Q
     return drieKeuzes ? Annuleren : Nee;
 }
 
-void Dialogen::Uitleg(QWidget* ouder, const QString& titel, const QString& opmaak) {
-    QMessageBox vak(QMessageBox::Information, titel, opmaak, QMessageBox::Ok, ouder);
-    vak.setTextFormat(Qt::RichText);
-    vak.exec();
+std::optional<QString> Dialogen::VraagTekst(QWidget* ouder, const QString& titel,
+                                            const QString& tekst, const QString& voorstel) {
+    bool goed = false;
+    const QString uit =
+        QInputDialog::getText(ouder, titel, tekst, QLineEdit::Normal, voorstel, &goed);
+    if (!goed) return std::nullopt;
+    return uit;
 }
 
 void Dialogen::Meld(QWidget* ouder, const QString& titel, const QString& tekst, bool fout) {

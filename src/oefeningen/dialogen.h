@@ -32,8 +32,9 @@ class Dialogen {
                            bool neeStandaard = false);
     // Shown as plain text: it may quote fields, files and folders of anyone's set.
     virtual void Meld(QWidget* ouder, const QString& titel, const QString& tekst, bool fout);
-    // The window's own explanation, laid out (rich text); nothing from a file.
-    virtual void Uitleg(QWidget* ouder, const QString& titel, const QString& opmaak);
+    // One line of text, starting as voorstel; nothing when cancelled.
+    virtual std::optional<QString> VraagTekst(QWidget* ouder, const QString& titel,
+                                              const QString& tekst, const QString& voorstel);
     // What "Werkblad maken" asks, starting at the window's level; nothing when cancelled.
     virtual std::optional<Werkbladvraag> VraagWerkblad(QWidget* ouder, int niveau);
 };

@@ -7,30 +7,40 @@
 #include "drill/getallen.h"
 #include "drill/oefening.h"
 #include "drill/reeks.h"
+#include "hulptekst.h"
+#include "passendbeeld.h"
 #include "setbeheer.h"
 #include "tabelweergave.h"
 #include "voorbeeld.h"
 #include "werkblad/werkblad.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
+#include <QDockWidget>
 #include <QFontMetrics>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <unistd.h>
 
@@ -53,36 +63,16 @@ class Grensteken : public QStyledItemDelegate {
     }
 };
 
-constexpr const char* kUitleg =
-    "<h3>Een eigen oefenset</h3>"
-    "<p>Een oefenset is een gewone map met daarin <b>Data/prijslab.txt</b> (de tabel met de "
-    "oefeningen), de afbeeldingen die de regels noemen (meestal in <b>Beeld/</b>) en als je wilt "
-    "eigen deuntjes in <b>Geluid/</b>. Een afbeelding, deuntje of helptekst die de set niet heeft, "
-    "komt uit de set die met Prijslab meekomt.</p>"
-    "<p>Prijslab gebruikt de eerste set die het vindt in: <b>~/.local/share/prijslab</b> (jouw "
-    "eigen set), dan <b>/usr/local/share/prijslab</b> (een set van de school), dan de set die met "
-    "het programma meekomt. <b>Nieuwe set</b> maakt een kopie in jouw eigen map, zodat Prijslab "
-    "die voortaan gebruikt.</p>"
-    "<p>Elke regel is een oefening. De reeks gebruikt de regels 1 tot 40; regels daarna blijven "
-    "zoals ze zijn. Typ bedragen zoals je gewend bent, met een komma: het venster bewaart ze met "
-    "de punt die de tabel nodig heeft. Problemen kleuren hun vakje rood, waarschuwingen geel; "
-    "wijs een vakje aan om de melding te lezen.</p>"
-    "<p><b>Delen</b>: kopieer de map van de set (bijvoorbeeld op een USB-stick) naar "
-    "~/.local/share/prijslab van een ander account of naar /usr/local/share/prijslab voor de hele "
-    "school, of start Prijslab met <tt>prijslab --map MAP</tt>.</p>"
-    "<p>De tabel werkt als een rekenblad: typ om een vakje te vervangen, Enter gaat omlaag, Tab "
-    "naar rechts, Delete maakt vakjes leeg, Ctrl+C, Ctrl+X en Ctrl+V kopi&euml;ren, knippen en "
-    "plakken (ook uit LibreOffice Calc of Excel), Ctrl++ voegt een regel in, Ctrl+- haalt regels "
-    "weg, Alt+pijltjes verplaatsen een regel, Ctrl+D dupliceert. Getallen typ je met een komma; "
-    "1.250,00 is twaalfhonderdvijftig.</p>"
-    "<p>Sneltoetsen: Ctrl+O openen, Ctrl+S bewaren, Ctrl+Z ongedaan maken, Ctrl+Shift+Z of "
-    "Ctrl+Y opnieuw, F2 vakje wijzigen, Tab en de pijltjes naar een ander vakje, Ctrl+Tab naar "
-    "het volgende deel van het venster, Ctrl+I afbeelding kiezen, F5 proberen, Ctrl+Q "
-    "afsluiten.</p>";
+// The findings' column at its narrowest, in pixels: the whole text is beside the preview.
+constexpr int kRuimteVoorMeldingen = 160;
 
-// The shipped set and a school's set are not the teacher's to change.
-constexpr const char* kAlleenLezen =
-    "    Alleen te lezen: maak met Bestand, Nieuwe set een eigen kopie om te wijzigen.";
+// A part of the window that takes the keyboard: the widget itself, else its first child that does.
+QWidget* Toetsbaar(QWidget* deel) {
+    if (deel->focusPolicy() & Qt::TabFocus) return deel;
+    for (QWidget* w : deel->findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(deel) && w->isEnabled()) return w;
+    return deel;
+}
 
 } // namespace
 
@@ -93,6 +83,9 @@ FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
     setObjectName(QStringLiteral("frmOefeningen"));
     setAccessibleName(QStringLiteral("Prijslab - oefeningen maken"));
     start = [](const QString& p, const QStringList& a) { return QProcess::startDetached(p, a); };
+    openBestand = [](const QString& pad) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(pad));
+    };
 
     tabel_ = new Tabelweergave(model_);
     tabel_->setObjectName(QStringLiteral("tabel"));
@@ -108,6 +101,7 @@ FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
     tabel_->horizontalHeader()->setStretchLastSection(true);
 
     voorbeeld_ = new Voorbeeld;
+    voorbeeld_->niveauGekozen = [this](int niveau) { niveau_->setCurrentIndex(niveau - 1); };
     if (!geleverd_.empty()) voorbeeld_->ZetAchtergrond(geleverd_ + "/Beeld/achtergrond.gif");
     voorbeeld_->setObjectName(QStringLiteral("voorbeeld"));
     meldingen_ = new QListWidget;
@@ -116,10 +110,22 @@ FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
         QStringLiteral("Problemen en waarschuwingen van de gekozen regel"));
     meldingen_->setWordWrap(true);
 
-    // Below the table: the preview, and beside it the findings of the chosen line.
+    // Below the table: the preview, and beside it the findings of the chosen line (and its
+    // answers, when the table is too narrow to show them).
     auto* rechts = new QWidget;
     auto* rechtsIndeling = new QVBoxLayout(rechts);
     rechtsIndeling->setContentsMargins(0, 0, 0, 0);
+    antwoorden_ = new QGroupBox(QStringLiteral("Antwoorden van de gekozen regel"));
+    antwoorden_->setObjectName(QStringLiteral("antwoorden"));
+    antwoordIndeling_ = new QFormLayout(antwoorden_);
+    for (int k = KolomGetoondePrijs; k <= KolomEindprijs; ++k) {
+        auto* waarde = new QLabel;
+        waarde->setTextFormat(Qt::PlainText);
+        waarde->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        antwoordIndeling_->addRow(model_.headerData(k, Qt::Horizontal).toString() + ':', waarde);
+    }
+    antwoorden_->hide();
+    rechtsIndeling->addWidget(antwoorden_);
     auto* meldingKop = new QLabel(QStringLiteral("&Meldingen bij de gekozen regel:"));
     meldingKop->setBuddy(meldingen_);
     rechtsIndeling->addWidget(meldingKop);
@@ -137,8 +143,33 @@ FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
     splitser->setStretchFactor(0, 3);
     splitser->setStretchFactor(1, 2);
     splitser->setChildrenCollapsible(false);
-    setCentralWidget(splitser);
     splitser_ = splitser;
+
+    // Above the table of a set that is not the teacher's: a bar that says so, with the way out.
+    alleenLezen_ = new QWidget;
+    alleenLezen_->setObjectName(QStringLiteral("alleenLezen"));
+    alleenLezen_->setAutoFillBackground(true);
+    QPalette geel = alleenLezen_->palette();
+    geel.setColor(QPalette::Window, QColor(255, 244, 196));
+    geel.setColor(QPalette::WindowText, Qt::black);
+    alleenLezen_->setPalette(geel);
+    auto* balkIndeling = new QHBoxLayout(alleenLezen_);
+    alleenLezenTekst_ = new QLabel;
+    alleenLezenTekst_->setTextFormat(Qt::PlainText);
+    alleenLezenTekst_->setWordWrap(true);
+    auto* kopie = new QPushButton(QStringLiteral("&Eigen kopie maken"));
+    kopie->setObjectName(QStringLiteral("eigenKopie"));
+    connect(kopie, &QPushButton::clicked, this, [this] { EigenKopie(); });
+    balkIndeling->addWidget(alleenLezenTekst_, 1);
+    balkIndeling->addWidget(kopie);
+    alleenLezen_->hide();
+    auto* midden = new QWidget;
+    auto* middenIndeling = new QVBoxLayout(midden);
+    middenIndeling->setContentsMargins(0, 0, 0, 0);
+    middenIndeling->setSpacing(0);
+    middenIndeling->addWidget(alleenLezen_);
+    middenIndeling->addWidget(splitser, 1);
+    setCentralWidget(midden);
 
     status_ = new QLabel;
     status_->setTextFormat(Qt::PlainText);
@@ -189,6 +220,7 @@ void FrmOefeningen::MaakMenus() {
     actie(bestand, QStringLiteral("&Openen…"), {QKeySequence::Open}, [this] { KiesEnOpen(); });
     actie(bestand, QStringLiteral("Set &in gebruik openen"), {}, [this] { OpenSetInGebruik(); });
     actie(bestand, QStringLiteral("&Nieuwe set…"), {QKeySequence::New}, [this] { NieuweSet(); });
+    actie(bestand, QStringLiteral("&Eigen kopie maken…"), {}, [this] { EigenKopie(); });
     actie(bestand, QStringLiteral("&Bewaren"), {QKeySequence::Save}, [this] { Opslaan(); });
     bestand->addSeparator();
     actie(bestand, QStringLiteral("&Werkblad maken…"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
@@ -240,7 +272,17 @@ void FrmOefeningen::MaakMenus() {
           [this] { Proberen(); });
 
     QMenu* hulp = menuBar()->addMenu(QStringLiteral("&Help"));
-    actie(hulp, QStringLiteral("&Uitleg"), {QKeySequence::HelpContents}, [this] { ToonUitleg(); });
+    actie(hulp, QStringLiteral("&Uitleg naast de tabel"), {QKeySequence::HelpContents},
+          [this] { ToonUitleg(); });
+    // Ctrl+Tab is the table's own key no more than it is a text box's.
+    for (const bool achteruit : {false, true}) {
+        auto* a = new QAction(this);
+        a->setShortcut(achteruit ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)
+                                 : QKeySequence(Qt::CTRL | Qt::Key_Tab));
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, [this, achteruit] { VolgendDeel(achteruit); });
+        addAction(a);
+    }
 
     QToolBar* balk = addToolBar(QStringLiteral("Werkbalk"));
     balk->setObjectName(QStringLiteral("werkbalk"));
@@ -255,6 +297,7 @@ void FrmOefeningen::MaakMenus() {
     connect(niveau_, &QComboBox::currentIndexChanged, this, [this](int i) {
         model_.ZetNiveau(std::int16_t(i + 1));
         voorbeeld_->ZetNiveau(i + 1);
+        WerkAntwoordenBij(tabel_->currentIndex().row());
     });
     balk->addSeparator();
     for (const auto& [tekst, wat] :
@@ -277,10 +320,18 @@ void FrmOefeningen::WerkTitelBij() {
     setWindowModified(document_.Gewijzigd());
     if (document_.Open())
         status_->setText(
-            QStringLiteral("Set: %1    Tabel: %2 (%3), %4 regels%5")
+            QStringLiteral("Set: %1    Tabel: %2 (%3), %4 regels")
                 .arg(Q(document_.Set()), Q(Datapad()), Q(document_.Tabel().Beschrijving()))
-                .arg(document_.Tabel().AantalRegels())
-                .arg(Beschrijfbaar() ? QString() : QString::fromUtf8(kAlleenLezen)));
+                .arg(document_.Tabel().AantalRegels()));
+    const bool alleenLezen = document_.Open() && !Beschrijfbaar();
+    if (alleenLezen) {
+        alleenLezenTekst_->setText(
+            (Meegeleverd() ? QStringLiteral("Deze set komt met Prijslab mee en is alleen te lezen.")
+                           : QStringLiteral("Deze set is alleen te lezen.")) +
+            QStringLiteral(" Wat je wijzigt, bewaar je in een eigen kopie; je wijzigingen gaan "
+                           "mee."));
+    }
+    alleenLezen_->setVisible(alleenLezen);
 }
 
 bool FrmOefeningen::OpenSet(const std::string& map) {
@@ -303,18 +354,55 @@ bool FrmOefeningen::Laad(const std::string& map) {
     // Widths from the headings, not from the contents: measuring the contents would decode
     // every picture of the table, also those out of sight.
     const QFontMetrics maat(tabel_->horizontalHeader()->font());
-    for (int k = 0; k < AantalKolommen; ++k)
-        tabel_->setColumnWidth(
-            k, maat.horizontalAdvance(model_.headerData(k, Qt::Horizontal).toString()) + 24);
-    tabel_->setColumnWidth(KolomAfbeelding, 190);
+    berekendeBreedte_ = 0;
+    for (int k = 0; k < AantalKolommen; ++k) {
+        const int breedte =
+            maat.horizontalAdvance(model_.headerData(k, Qt::Horizontal).toString()) + 24;
+        tabel_->setColumnWidth(k, breedte);
+        if (k >= KolomGetoondePrijs && k <= KolomEindprijs) berekendeBreedte_ += breedte;
+    }
     tabel_->setColumnWidth(KolomArtikel,
                            std::max(tabel_->columnWidth(KolomArtikel),
                                     maat.horizontalAdvance(QStringLiteral("M")) * 16));
+    tabel_->setColumnWidth(KolomAfbeelding, 110);
+    // The last column stretches to the edge; its heading may be cut off sooner than a column.
+    tabel_->setColumnWidth(KolomMeldingen, kRuimteVoorMeldingen);
     tabel_->setCurrentIndex(model_.index(0, KolomArtikel));
     tabel_->setFocus();
+    PasKolommenAan();
     ToonRegel(0);
     WerkTitelBij();
     return true;
+}
+
+void FrmOefeningen::PasKolommenAan() {
+    // The computed answers go beside the preview when the table cannot show the teacher's own
+    // columns and the findings without scrolling sideways.
+    int eigen = kRuimteVoorMeldingen;
+    for (int k = KolomAfbeelding; k <= KolomExtraKorting; ++k)
+        eigen += tabel_->columnWidth(k);
+    const bool smal = eigen + berekendeBreedte_ > tabel_->viewport()->width();
+    for (int k = KolomGetoondePrijs; k <= KolomEindprijs; ++k)
+        tabel_->setColumnHidden(k, smal);
+    antwoorden_->setVisible(smal);
+}
+
+void FrmOefeningen::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    // Once the layout has given the table its new width.
+    QTimer::singleShot(0, this, [this] { PasKolommenAan(); });
+}
+
+void FrmOefeningen::WerkAntwoordenBij(int rij) {
+    if (rij < 0) return;
+    antwoorden_->setTitle(QStringLiteral("Antwoorden van regel %1 op niveau %2")
+                              .arg(rij + 1)
+                              .arg(niveau_->currentIndex() + 1));
+    for (int k = KolomGetoondePrijs; k <= KolomEindprijs; ++k) {
+        auto* waarde = static_cast<QLabel*>(
+            antwoordIndeling_->itemAt(k - KolomGetoondePrijs, QFormLayout::FieldRole)->widget());
+        waarde->setText(model_.data(model_.index(rij, k)).toString());
+    }
 }
 
 void FrmOefeningen::OpenSetInGebruik() {
@@ -333,38 +421,102 @@ void FrmOefeningen::KiesEnOpen() {
     if (!map.isEmpty()) OpenSet(map.toStdString());
 }
 
+std::optional<std::string> FrmOefeningen::KiesDoel(const QString& titel, const std::string& bron) {
+    const QString eigen = Q(EigenSetMap(EchteOmgeving()));
+    if (!eigen.isEmpty() && !IsSet(eigen.toStdString())) {
+        const auto a = dialogen_->Vraag(
+            this, titel,
+            QStringLiteral("De nieuwe set wordt een kopie van %1.\n\nMaak je hem in je eigen "
+                           "map voor Prijslab (%2)? Prijslab gebruikt hem dan voortaan voor dit "
+                           "account.")
+                .arg(Q(bron), eigen),
+            QStringLiteral("Ja, daar"), QStringLiteral("Andere map kiezen…"), true);
+        if (a == Dialogen::Annuleren) return std::nullopt;
+        if (a == Dialogen::Ja) return eigen.toStdString();
+    }
+    const QString map =
+        dialogen_->KiesMap(this, QStringLiteral("Map voor de nieuwe set kiezen"), QDir::homePath());
+    if (map.isEmpty()) return std::nullopt;
+    std::error_code fout;
+    if (std::filesystem::is_empty(map.toStdString(), fout) || fout) return map.toStdString();
+    // A folder with other things in it (the home folder, say) gets the set in a folder of its
+    // own, never Data/ and Beeld/ among the teacher's files.
+    const std::optional<QString> naam = dialogen_->VraagTekst(
+        this, titel,
+        QStringLiteral("De map %1 is niet leeg. Prijslab maakt daarin een nieuwe map voor de "
+                       "set. Hoe heet de set?")
+            .arg(map),
+        QStringLiteral("Mijn oefenset"));
+    if (!naam) return std::nullopt;
+    const QString schoon = naam->trimmed();
+    if (schoon.isEmpty() || schoon == "." || schoon == ".." || schoon.contains('/')) {
+        dialogen_->Meld(this, titel,
+                        QStringLiteral("Een naam voor de set mag niet leeg zijn en geen / "
+                                       "bevatten."),
+                        true);
+        return std::nullopt;
+    }
+    const std::string doel =
+        (std::filesystem::path(map.toStdString()) / schoon.toStdString()).string();
+    if (std::filesystem::exists(std::filesystem::symlink_status(doel, fout)) &&
+        !std::filesystem::is_empty(doel, fout)) {
+        dialogen_->Meld(this, titel,
+                        QStringLiteral("In %1 staat al iets. Kies een andere naam.").arg(Q(doel)),
+                        true);
+        return std::nullopt;
+    }
+    return doel;
+}
+
 void FrmOefeningen::NieuweSet() {
     if (!MagWeg()) return;
     const std::string bron = SetVoorProgramma(EchteOmgeving(), geleverd_);
-    const QString eigen = Q(EigenSetMap(EchteOmgeving()));
-    std::string doel;
-    if (!eigen.isEmpty() && !IsSet(eigen.toStdString())) {
-        const auto a = dialogen_->Vraag(
-            this, QStringLiteral("Nieuwe set"),
-            QStringLiteral("De nieuwe set wordt een kopie van de set in gebruik (%1).\n\nMaak je "
-                           "hem in %2? Prijslab gebruikt hem dan voortaan voor dit account.")
-                .arg(Q(bron), eigen),
-            QStringLiteral("Ja, daar"), QStringLiteral("Andere map kiezen…"), true);
-        if (a == Dialogen::Annuleren) return;
-        if (a == Dialogen::Ja) doel = eigen.toStdString();
-    }
-    if (doel.empty()) {
-        const QString map = dialogen_->KiesMap(
-            this, QStringLiteral("Lege map voor de nieuwe set kiezen"), QDir::homePath());
-        if (map.isEmpty()) return;
-        doel = map.toStdString();
-    }
+    const std::optional<std::string> doel = KiesDoel(QStringLiteral("Nieuwe set"), bron);
+    if (!doel) return;
     try {
-        KopieerSet(bron, doel, prijslab::AfbeeldingMappen(bron, geleverd_));
+        KopieerSet(bron, *doel, prijslab::AfbeeldingMappen(bron, geleverd_));
     } catch (const std::exception& e) {
         dialogen_->Meld(this, QStringLiteral("Nieuwe set"), Q(e.what()), true);
         return;
     }
-    OpenSet(doel);
+    // The changes were saved or given up above: asked once.
+    Laad(*doel);
+}
+
+bool FrmOefeningen::EigenKopie() {
+    if (!document_.Open()) return false;
+    const std::string bron = document_.Set();
+    const std::optional<std::string> doel = KiesDoel(QStringLiteral("Eigen kopie maken"), bron);
+    if (!doel) return false;
+    try {
+        KopieerSet(bron, *doel, model_.AfbeeldingMappen());
+        document_.Verhuis(*doel);
+    } catch (const std::exception& e) {
+        dialogen_->Meld(this, QStringLiteral("Eigen kopie maken"), Q(e.what()), true);
+        return false;
+    }
+    gezien_ = LeesBestandsstand(Datapad());
+    WerkTitelBij();
+    ToonRegel(tabel_->currentIndex().row());
+    statusBar()->showMessage(
+        document_.Gewijzigd()
+            ? QStringLiteral("Eigen kopie gemaakt in %1. Je wijzigingen zijn nog niet bewaard.")
+                  .arg(Q(*doel))
+            : QStringLiteral("Eigen kopie gemaakt in %1.").arg(Q(*doel)),
+        8000);
+    return true;
 }
 
 bool FrmOefeningen::Opslaan() {
     if (!document_.Open()) return false;
+    if (!Beschrijfbaar()) {
+        const auto a = dialogen_->Vraag(
+            this, QStringLiteral("Bewaren"),
+            QStringLiteral("Deze set is alleen te lezen. Maak je een eigen kopie en bewaar je "
+                           "je wijzigingen daarin?"),
+            QStringLiteral("Eigen kopie maken"), QStringLiteral("Niet bewaren"), false);
+        if (a != Dialogen::Ja || !EigenKopie()) return false;
+    }
     // A table gone from disk is simply written again: that is what saving asks.
     if (document_.AndersOpSchijf() && LeesBestandsstand(Datapad()).bestaat) {
         const Keuze k = VraagBijVeranderd(true);
@@ -374,21 +526,23 @@ bool FrmOefeningen::Opslaan() {
     return BewaarNu();
 }
 
-bool FrmOefeningen::BewaarNu() {
+QString FrmOefeningen::Probleemlijst() const {
     const std::vector<Bevinding> problemen = model_.Problemen();
-    if (!problemen.empty()) {
-        QStringList regels;
-        for (std::size_t i = 0; i < problemen.size() && i < 8; ++i)
-            regels << QStringLiteral("Regel %1: %2")
-                          .arg(problemen[i].regel)
-                          .arg(Q(problemen[i].tekst));
-        if (problemen.size() > 8)
-            regels << QStringLiteral("… en nog %1.").arg(problemen.size() - 8);
+    QStringList regels;
+    for (std::size_t i = 0; i < problemen.size() && i < 8; ++i)
+        regels << QStringLiteral("Regel %1: %2").arg(problemen[i].regel).arg(Q(problemen[i].tekst));
+    if (problemen.size() > 8) regels << QStringLiteral("… en nog %1.").arg(problemen.size() - 8);
+    return regels.join('\n');
+}
+
+bool FrmOefeningen::BewaarNu() {
+    const QString problemen = Probleemlijst();
+    if (!problemen.isEmpty()) {
         const auto a = dialogen_->Vraag(
             this, QStringLiteral("Bewaren met problemen"),
             QStringLiteral("Prijslab weigert deze tabel zolang deze problemen er zijn:\n\n%1\n\n"
                            "Toch bewaren?")
-                .arg(regels.join('\n')),
+                .arg(problemen),
             QStringLiteral("Toch bewaren"), QStringLiteral("Niet bewaren"), false, true);
         if (a != Dialogen::Ja) return false;
     }
@@ -396,9 +550,6 @@ bool FrmOefeningen::BewaarNu() {
         document_.Bewaar();
     } catch (const std::exception& e) {
         QString tekst = Q(e.what());
-        if (!Beschrijfbaar())
-            tekst += QStringLiteral("\n\nDeze set is alleen te lezen. Maak met Bestand, Nieuwe set "
-                                    "een eigen kopie en wijzig die.");
         dialogen_->Meld(this, QStringLiteral("Bewaren mislukt"), tekst, true);
         return false;
     }
@@ -473,7 +624,20 @@ void FrmOefeningen::KiesAfbeelding() {
     if (bron.isEmpty()) return;
     std::string pad;
     try {
-        pad = NeemAfbeeldingOp(bron.toStdString(), document_.Set());
+        const GekozenFoto foto = LeesGekozenFoto(bron.toStdString());
+        bool passend = false;
+        if (MoetPassen(foto.grootte, PassendVak())) {
+            // A photo too large to show has only the copy, or nothing.
+            const auto a = dialogen_->Vraag(
+                this, QStringLiteral("Afbeelding kiezen"), PassendVraag(foto),
+                QStringLiteral("Passende kopie maken"),
+                foto.teGroot ? QStringLiteral("Annuleren") : QStringLiteral("Foto zo gebruiken"),
+                !foto.teGroot);
+            if (a == Dialogen::Annuleren || (foto.teGroot && a == Dialogen::Nee)) return;
+            passend = a == Dialogen::Ja;
+        }
+        pad = passend ? NeemPassendeKopieOp(foto, document_.Set())
+                      : NeemAfbeeldingOp(bron.toStdString(), document_.Set());
     } catch (const std::exception& e) {
         dialogen_->Meld(
             this, QStringLiteral("Afbeelding kiezen"),
@@ -490,6 +654,16 @@ void FrmOefeningen::KiesAfbeelding() {
 
 void FrmOefeningen::Proberen() {
     if (!document_.Open()) return;
+    // Prijslab would stop at the first of them, after the pupil's first window.
+    const QString problemen = Probleemlijst();
+    if (!problemen.isEmpty()) {
+        dialogen_->Meld(this, QStringLiteral("Proberen"),
+                        QStringLiteral("Prijslab start niet met deze tabel zolang deze problemen "
+                                       "er zijn:\n\n%1")
+                            .arg(problemen),
+                        true);
+        return;
+    }
     if (document_.Gewijzigd()) {
         const auto a = dialogen_->Vraag(
             this, QStringLiteral("Proberen"),
@@ -497,7 +671,11 @@ void FrmOefeningen::Proberen() {
             QStringLiteral("Bewaren en proberen"), QStringLiteral("Niet proberen"), false);
         if (a != Dialogen::Ja || !Opslaan()) return;
     }
-    if (!start(programma_, {QStringLiteral("--map"), Q(document_.Set())}))
+    QStringList argumenten{QStringLiteral("--map"), Q(document_.Set())};
+    const int rij = tabel_->currentIndex().row();
+    if (rij >= 0 && rij < kAantalRegels)
+        argumenten << QStringLiteral("--regel") << QString::number(rij + 1);
+    if (!start(programma_, argumenten))
         dialogen_->Meld(this, QStringLiteral("Proberen"),
                         QStringLiteral("Prijslab kan niet gestart worden (%1).").arg(programma_),
                         true);
@@ -508,7 +686,13 @@ void FrmOefeningen::MaakWerkblad() {
     const std::optional<Werkbladvraag> keuze =
         dialogen_->VraagWerkblad(this, niveau_->currentIndex() + 1);
     if (!keuze) return;
-    if (document_.Gewijzigd() && !Opslaan()) return;
+    if (document_.Gewijzigd()) {
+        const auto a = dialogen_->Vraag(
+            this, QStringLiteral("Werkblad maken"),
+            QStringLiteral("Het werkblad komt uit de bewaarde tabel. Eerst bewaren?"),
+            QStringLiteral("Bewaren en werkblad maken"), QStringLiteral("Geen werkblad"), false);
+        if (a != Dialogen::Ja || !Opslaan()) return;
+    }
     const QString pdf = dialogen_->KiesPdf(this, QDir::homePath() + "/werkblad.pdf");
     if (pdf.isEmpty()) return;
     Werkbladkeuze w;
@@ -523,10 +707,51 @@ void FrmOefeningen::MaakWerkblad() {
         return;
     }
     statusBar()->showMessage(QStringLiteral("Werkblad bewaard in %1.").arg(pdf), 5000);
+    const auto a = dialogen_->Vraag(
+        this, QStringLiteral("Werkblad maken"),
+        QStringLiteral("Het werkblad is bewaard in %1.\n\nNu openen om te bekijken of af te "
+                       "drukken?")
+            .arg(pdf),
+        QStringLiteral("Openen"), QStringLiteral("Niet openen"), false);
+    if (a == Dialogen::Ja && !openBestand(pdf))
+        dialogen_->Meld(this, QStringLiteral("Werkblad maken"),
+                        QStringLiteral("Er is geen programma gevonden dat PDF-bestanden opent. "
+                                       "Het werkblad staat in %1.")
+                            .arg(pdf),
+                        true);
 }
 
 void FrmOefeningen::ToonUitleg() {
-    dialogen_->Uitleg(this, QStringLiteral("Uitleg"), QString::fromUtf8(kUitleg));
+    if (!hulp_) {
+        hulp_ = new QDockWidget(QStringLiteral("Uitleg"), this);
+        hulp_->setObjectName(QStringLiteral("uitleg"));
+        auto* tekst = new QTextBrowser;
+        tekst->setObjectName(QStringLiteral("uitlegTekst"));
+        tekst->setAccessibleName(QStringLiteral("Uitleg bij het maken van een set"));
+        tekst->setOpenLinks(false);
+        tekst->setHtml(QString::fromUtf8(kHulptekst));
+        hulp_->setWidget(tekst);
+        hulp_->setMinimumWidth(280);
+        addDockWidget(Qt::RightDockWidgetArea, hulp_);
+        hulp_->show();
+        resizeDocks({hulp_}, {width() / 4}, Qt::Horizontal);
+        connect(hulp_, &QDockWidget::visibilityChanged, this,
+                [this] { QTimer::singleShot(0, this, [this] { PasKolommenAan(); }); });
+        return;
+    }
+    hulp_->setVisible(!hulp_->isVisible());
+}
+
+void FrmOefeningen::VolgendDeel(bool terug) {
+    std::vector<QWidget*> delen{tabel_, niveau_, voorbeeld_, meldingen_};
+    if (hulp_ && hulp_->isVisible()) delen.push_back(hulp_->widget());
+    const QWidget* nu = QApplication::focusWidget();
+    std::size_t i = 0;
+    while (i < delen.size() && !(nu && (delen[i] == nu || delen[i]->isAncestorOf(nu))))
+        ++i;
+    const std::size_t n = delen.size();
+    const std::size_t volgende = i == n ? 0 : (terug ? i + n - 1 : i + 1) % n;
+    Toetsbaar(delen[volgende])->setFocus(Qt::TabFocusReason);
 }
 
 void FrmOefeningen::ToonRegel(int rij) {
@@ -535,6 +760,7 @@ void FrmOefeningen::ToonRegel(int rij) {
     for (int i = 0; i < int(kAantalVelden); ++i)
         oefening.velden.push_back(document_.Veld(rij, Veld(i)));
     voorbeeld_->Toon(oefening, model_.AfbeeldingPad(rij));
+    WerkAntwoordenBij(rij);
     meldingen_->clear();
     for (const Bevinding& b : model_.Bevindingen(rij))
         meldingen_->addItem((b.ernst == Ernst::Probleem ? QStringLiteral("Probleem: ")
@@ -547,9 +773,18 @@ void FrmOefeningen::ToonRegel(int rij) {
         meldingen_->addItem(QStringLiteral("Geen problemen in regel %1.").arg(rij + 1));
 }
 
+bool FrmOefeningen::Meegeleverd() const {
+    std::error_code fout;
+    return !geleverd_.empty() && std::filesystem::equivalent(document_.Set(), geleverd_, fout);
+}
+
 bool FrmOefeningen::Beschrijfbaar() const {
-    // The table is replaced by a new file in its folder: that folder must take one.
-    return ::access((document_.Set() + "/Data").c_str(), W_OK) == 0;
+    // The shipped set is the same for every account, even where one could write it. The table
+    // is replaced by a new file in its folder: that folder must take one.
+    // A folder gone is no reason to call the set read-only: saving says what is wrong.
+    if (Meegeleverd()) return false;
+    return ::access((document_.Set() + "/Data").c_str(), W_OK) == 0 ||
+           (errno != EACCES && errno != EROFS && errno != EPERM);
 }
 
 bool FrmOefeningen::MagWeg() {

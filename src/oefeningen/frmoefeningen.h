@@ -14,6 +14,9 @@
 class QLabel;
 class QListWidget;
 class QComboBox;
+class QDockWidget;
+class QFormLayout;
+class QGroupBox;
 class QSplitter;
 
 namespace prijslab {
@@ -33,6 +36,9 @@ class FrmOefeningen : public QMainWindow {
     void OpenSetInGebruik();
     void KiesEnOpen();
     void NieuweSet();
+    // A copy of the open set in a folder of the teacher's own, which the window goes on with:
+    // the changes not yet saved go along, still unsaved.
+    bool EigenKopie();
     // Saves the table; with problems only after the teacher agreed, and when another program
     // changed the file meanwhile only after the teacher chose to overwrite it. False when not
     // saved.
@@ -43,17 +49,22 @@ class FrmOefeningen : public QMainWindow {
     void KiesAfbeelding();
     void Proberen();
     void MaakWerkblad();
+    // The help beside the table, shown or hidden (F1).
     void ToonUitleg();
+    // Ctrl+Tab: the next part of the window (the table, the level, the preview, the findings).
+    void VolgendDeel(bool terug);
 
     Tabeldocument& Document() { return document_; }
     Tabelmodel& Model() { return model_; }
     Tabelweergave& Tabel() { return *tabel_; }
     const std::string& Set() const { return document_.Set(); }
-    // What Proberen starts (tests replace it).
+    // What Proberen starts and how a worksheet is opened (tests replace them).
     std::function<bool(const QString&, const QStringList&)> start;
+    std::function<bool(const QString&)> openBestand;
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
 
   private:
@@ -65,7 +76,15 @@ class FrmOefeningen : public QMainWindow {
     bool BewaarNu();
     enum class Keuze { Laden, Overschrijven, Laten };
     Keuze VraagBijVeranderd(bool bijBewaren);
+    bool Meegeleverd() const;
     bool Beschrijfbaar() const;
+    // Where a new set goes: the teacher's own folder when free, else a folder the teacher picks
+    // (a subfolder named after the set when that folder is not empty); nothing when cancelled.
+    std::optional<std::string> KiesDoel(const QString& titel, const std::string& bron);
+    // Problems that make Prijslab refuse the table, for a message; empty when there are none.
+    QString Probleemlijst() const;
+    void WerkAntwoordenBij(int rij);
+    void PasKolommenAan();
     std::string Datapad() const;
 
     std::string geleverd_;
@@ -79,6 +98,12 @@ class FrmOefeningen : public QMainWindow {
     QLabel* status_;
     QComboBox* niveau_;
     QSplitter* splitser_;
+    QWidget* alleenLezen_;
+    QLabel* alleenLezenTekst_;
+    QDockWidget* hulp_ = nullptr;
+    QGroupBox* antwoorden_;
+    QFormLayout* antwoordIndeling_;
+    int berekendeBreedte_ = 0; // of the computed columns together, also while hidden
     Bestandsstand gezien_; // the table on disk as last asked about
     bool vraagt_ = false;
 };

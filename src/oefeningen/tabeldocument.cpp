@@ -45,6 +45,15 @@ void Tabeldocument::Bewaar() {
     stapel_.setClean();
 }
 
+void Tabeldocument::Verhuis(const std::string& map) {
+    const std::string bytes = LeesGewoonBestand(Datapad(map), kMaxTabelBytes);
+    std::error_code fout;
+    const auto netjes = std::filesystem::weakly_canonical(map, fout);
+    set_ = fout ? map : netjes.string();
+    OnthoudSchijf(bytes);
+    emit Verhuisd();
+}
+
 void Tabeldocument::OnthoudSchijf(const std::string& bytes) {
     opSchijf_ = LeesBestandsstand(Pad());
     inhoudOpSchijf_ = std::hash<std::string>{}(bytes);

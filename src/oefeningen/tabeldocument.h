@@ -23,6 +23,10 @@ class Tabeldocument : public QObject {
     void Lees(const std::string& map);
     // Writes the table through the one atomic write; throws Fout (the old file stays).
     void Bewaar();
+    // The table now belongs to the set in map, whose table on disk is a copy of the one this
+    // document read: the lines, their changes and the undo stack stay, so unsaved changes are
+    // still unsaved there.
+    void Verhuis(const std::string& map);
 
     bool Open() const { return !set_.empty(); }
     const std::string& Set() const { return set_; }
@@ -52,6 +56,8 @@ class Tabeldocument : public QObject {
 
   signals:
     void Geopend();
+    // The set changed, the lines stayed (Verhuis).
+    void Verhuisd();
     // Lines van to tot (0-based, inclusive) changed; the number of lines may have changed too.
     void RegelsVeranderd(int van, int tot);
 

@@ -22,13 +22,13 @@ namespace {
 
 constexpr int kDuimnagel = 48; // pixels high
 
-const char* const Koppen[AantalKolommen] = {"Afbeelding",      "Artikel",
-                                            "Prijs niveau 1",  "Prijs niveau 2",
-                                            "Kortingsbon %",   "Aantal stuks",
-                                            "Extra korting %", "Getoonde prijs",
-                                            "Korting",         "Nieuwe prijs",
-                                            "Prijs stuks",     "Extra korting",
-                                            "Eindprijs",       "Problemen en waarschuwingen"};
+// The fields and the answers by the names every message about the table uses.
+const char* Kop(int kolom) {
+    if (kolom <= KolomExtraKorting) return Veldnaam(Veld(kolom));
+    if (kolom >= KolomKorting && kolom <= KolomEindprijs)
+        return kAntwoordvakken[std::size_t(kolom - KolomKorting)].kop;
+    return kolom == KolomGetoondePrijs ? "Getoonde prijs" : "Problemen en waarschuwingen";
+}
 
 // A tooltip that Qt would take for rich text (a field such as <img src=...>) is shown as the
 // text it is.
@@ -41,11 +41,24 @@ QString AlsTekst(const QString& tekst) {
 Tabelmodel::Tabelmodel(Tabeldocument& document, std::string geleverd, QObject* ouder)
     : QAbstractTableModel(ouder), document_(document), geleverd_(std::move(geleverd)) {
     connect(&document_, &Tabeldocument::Geopend, this, &Tabelmodel::Geopend);
+    // Pictures are now looked for in the new set; the cursor and selection stay.
+    connect(&document_, &Tabeldocument::Verhuisd, this, [this] {
+        mappen_ = prijslab::AfbeeldingMappen(document_.Set(), geleverd_);
+        duimnagels_.clear();
+        for (int rij = 0; rij < kAantalRegels; ++rij)
+            Controleer(rij);
+        if (rijen_ > 0) emit dataChanged(index(0, 0), index(rijen_ - 1, AantalKolommen - 1));
+    });
     connect(&document_, &Tabeldocument::RegelsVeranderd, this, &Tabelmodel::Veranderd);
+    // A paste or a cleared range is one step of many changes: its lines are checked once, when
+    // the step is done (the stack's index moves after a step, its undo and its redo).
+    connect(&document_.Stapel(), &QUndoStack::indexChanged, this, &Tabelmodel::WerkBij);
 }
 
 void Tabelmodel::Geopend() {
     beginResetModel();
+    vuilVan_ = INT_MAX;
+    vuilTot_ = -1;
     mappen_ = prijslab::AfbeeldingMappen(document_.Set(), geleverd_);
     duimnagels_.clear();
     bevindingen_.assign(kAantalRegels, {});
@@ -68,6 +81,15 @@ void Tabelmodel::Veranderd(int van, int tot) {
     }
     // A line added or taken away at the end changes the verdict on the first missing line too.
     tot = std::max(tot, std::min(int(document_.Tabel().AantalRegels()), kAantalRegels - 1));
+    vuilVan_ = std::min(vuilVan_, van);
+    vuilTot_ = std::max(vuilTot_, tot);
+}
+
+void Tabelmodel::WerkBij() {
+    if (vuilVan_ > vuilTot_) return;
+    const int van = vuilVan_, tot = vuilTot_;
+    vuilVan_ = INT_MAX;
+    vuilTot_ = -1;
     for (int rij = van; rij <= tot && rij < kAantalRegels; ++rij)
         Controleer(rij);
     if (van < rijen_)
@@ -96,12 +118,14 @@ void Tabelmodel::Controleer(int rij) {
 }
 
 const std::vector<Bevinding>& Tabelmodel::Bevindingen(int rij) const {
+    const_cast<Tabelmodel*>(this)->WerkBij();
     static const std::vector<Bevinding> geen;
     return rij >= 0 && std::size_t(rij) < bevindingen_.size() ? bevindingen_[std::size_t(rij)]
                                                               : geen;
 }
 
 std::vector<Bevinding> Tabelmodel::Problemen() const {
+    const_cast<Tabelmodel*>(this)->WerkBij();
     std::vector<Bevinding> p;
     for (const auto& rij : bevindingen_)
         for (const Bevinding& b : rij)
@@ -271,7 +295,7 @@ Qt::ItemFlags Tabelmodel::flags(const QModelIndex& index) const {
 QVariant Tabelmodel::headerData(int sectie, Qt::Orientation richting, int rol) const {
     if (richting == Qt::Horizontal) {
         if (sectie < 0 || sectie >= AantalKolommen) return {};
-        if (rol == Qt::DisplayRole) return QString::fromUtf8(Koppen[sectie]);
+        if (rol == Qt::DisplayRole) return QString::fromUtf8(Kop(sectie));
         if (rol == Qt::ToolTipRole && sectie >= KolomGetoondePrijs && sectie <= KolomEindprijs)
             return QStringLiteral("Wat het programma op niveau %1 toont en verwacht").arg(niveau_);
         return {};

@@ -6,6 +6,7 @@
 #include "tabeldocument.h"
 
 #include <array>
+#include <climits>
 #include <functional>
 #include <optional>
 #include <QAbstractTableModel>
@@ -78,6 +79,8 @@ class Tabelmodel : public QAbstractTableModel {
   private:
     void Geopend();
     void Veranderd(int van, int tot);
+    // Checks the lines changed since the last step and tells the view, once.
+    void WerkBij();
     void Controleer(int rij);
     QPixmap Duimnagel(int rij) const;
 
@@ -86,6 +89,7 @@ class Tabelmodel : public QAbstractTableModel {
     std::vector<std::string> mappen_;
     std::vector<std::vector<Bevinding>> bevindingen_; // per row 1..40
     int rijen_ = 0;
+    int vuilVan_ = INT_MAX, vuilTot_ = -1; // lines changed, not yet checked
     std::int16_t niveau_ = 1;
     mutable QHash<QString, QPixmap> duimnagels_;
 };

@@ -52,8 +52,11 @@ Voorbeeld::Voorbeeld(QWidget* ouder) : QWidget(ouder) {
     normaal_->setChecked(true);
     for (QRadioButton* knop : {niveau1_, niveau2_, normaal_, bonus_}) {
         keuzes->addWidget(knop);
-        connect(knop, &QRadioButton::toggled, this, [this](bool aan) {
-            if (aan) Werkbij();
+        connect(knop, &QRadioButton::toggled, this, [this, knop](bool aan) {
+            if (!aan) return;
+            Werkbij();
+            if ((knop == niveau1_ || knop == niveau2_) && niveauGekozen)
+                niveauGekozen(knop == niveau1_ ? 1 : 2);
         });
     }
     keuzes->addStretch();

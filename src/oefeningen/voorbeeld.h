@@ -4,6 +4,7 @@
 // normal or a bonus exercise.
 #include "drill/oefening.h"
 
+#include <functional>
 #include <memory>
 #include <QWidget>
 #include <string>
@@ -31,6 +32,8 @@ class Voorbeeld : public QWidget {
     // The sentence as the pupil reads it, line by line, for tests and screen readers.
     std::string Zin() const;
     forms::Form& Venster() const { return *venster_; }
+    // Called when the teacher picks the other level here, so the window's level follows.
+    std::function<void(int)> niveauGekozen;
 
   private:
     void Werkbij();

@@ -14,9 +14,17 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <sys/stat.h>
 
@@ -29,6 +37,20 @@ void Schrijf(const std::string& pad, const std::string& bytes) {
     fs::create_directories(fs::path(pad).parent_path());
     std::ofstream(pad, std::ios::binary) << bytes;
 }
+
+// An environment variable set for one test, as it was again afterwards.
+class Omgevingswaarde {
+  public:
+    Omgevingswaarde(const char* naam, const std::string& waarde)
+        : naam_(naam), oud_(qgetenv(naam)) {
+        qputenv(naam, QByteArray::fromStdString(waarde));
+    }
+    ~Omgevingswaarde() { oud_.isNull() ? qunsetenv(naam_) : qputenv(naam_, oud_); }
+
+  private:
+    const char* naam_;
+    QByteArray oud_;
+};
 
 // 45 lines in Windows-1252 with CR LF: the last five are not part of the series.
 std::string Tabel1252() {
@@ -59,6 +81,12 @@ class NepVragen : public Dialogen {
         berichten.push_back({titel, tekst});
     }
     std::optional<Werkbladvraag> VraagWerkblad(QWidget*, int) override { return werkblad; }
+    std::optional<QString> VraagTekst(QWidget*, const QString&, const QString& tekst,
+                                      const QString& voorstel) override {
+        vragen.push_back({QStringLiteral("tekst"), tekst});
+        return naam.value_or(voorstel);
+    }
+    std::optional<QString> naam;
     std::optional<Werkbladvraag> werkblad;
     QString map, afbeelding, pdf;
     std::deque<Antwoord> antwoorden;
@@ -331,12 +359,12 @@ class TestOefeningen : public Hoofdvenstertest {
     void nieuweSetKopieertDeSetInGebruik() {
         const std::string thuis = tmp->Pad() + "/thuis";
         Schrijf(geleverd + "/Data/prijslab.txt", Tabel1252());
-        const QByteArray home = qgetenv("XDG_DATA_HOME"), dirs = qgetenv("XDG_DATA_DIRS");
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(thuis));
-        qputenv("XDG_DATA_DIRS", "/bestaat/niet");
+        const Omgevingswaarde home("XDG_DATA_HOME", thuis), dirs("XDG_DATA_DIRS", "/bestaat/niet");
         openMet("|Iets anders|1|1|1|1|1\n");
-        vragen->antwoorden = {Dialogen::Ja};
+        QVERIFY(zet(0, KolomArtikel, QStringLiteral("Niet bewaard")));
+        vragen->antwoorden = {Dialogen::Nee, Dialogen::Ja}; // not saved; in the own folder
         scherm->NieuweSet();
+        QCOMPARE(vragen->vragen.size(), std::size_t(2)); // unsaved changes asked about once
         QCOMPARE(scherm->Set(), thuis + "/prijslab");
         QCOMPARE(Lees(thuis + "/prijslab/Data/prijslab.txt"), Tabel1252());
         QCOMPARE(Lees(thuis + "/prijslab/Beeld/fiets.png"), Lees(geleverd + "/Beeld/fiets.png"));
@@ -346,10 +374,112 @@ class TestOefeningen : public Hoofdvenstertest {
         scherm->NieuweSet();
         QCOMPARE(scherm->Set(), tmp->Pad() + "/klas8");
         QCOMPARE(Lees(scherm->Set() + "/Data/prijslab.txt"), Tabel1252());
+        // A folder with other things in it gets the set in a folder named after it.
+        const std::string thuismap = tmp->Pad() + "/juf";
+        Schrijf(thuismap + "/brief.txt", "Beste ouders");
+        vragen->map = QString::fromStdString(thuismap);
+        vragen->naam = QStringLiteral("Klas 8");
+        scherm->NieuweSet();
+        QCOMPARE(scherm->Set(), thuismap + "/Klas 8");
+        QCOMPARE(Lees(scherm->Set() + "/Data/prijslab.txt"), Tabel1252());
+        QVERIFY(!fs::exists(thuismap + "/Data") && !fs::exists(thuismap + "/Beeld"));
         QVERIFY(vragen->berichten.empty());
-        for (const auto& [naam, waarde] :
-             {std::pair{"XDG_DATA_HOME", home}, {"XDG_DATA_DIRS", dirs}})
-            waarde.isNull() ? qunsetenv(naam) : qputenv(naam, waarde);
+    }
+
+    // The shipped set is read-only: a bar says so, and its one button makes an own copy that
+    // keeps the changes made so far, still unsaved, without asking about them.
+    void meegeleverdeSetAlleenTeLezen() {
+        const std::string thuis = tmp->Pad() + "/thuis";
+        const Omgevingswaarde home("XDG_DATA_HOME", thuis);
+        Schrijf(geleverd + "/Data/prijslab.txt", Tabel1252());
+        set = geleverd;
+        openMet(Tabel1252());
+        scherm->show();
+        auto* balk = scherm->findChild<QWidget*>(QStringLiteral("alleenLezen"));
+        QVERIFY(balk && balk->isVisible());
+        QVERIFY(zet(0, KolomArtikel, QStringLiteral("Step")));
+        vragen->antwoorden = {Dialogen::Nee}; // saving here: no copy, nothing written
+        QVERIFY(!scherm->Opslaan());
+        vragen->antwoorden = {Dialogen::Ja}; // the copy in the own folder
+        scherm->findChild<QPushButton*>(QStringLiteral("eigenKopie"))->click();
+        QCOMPARE(vragen->vragen.size(), std::size_t(2));
+        QCOMPARE(scherm->Set(), thuis + "/prijslab");
+        QVERIFY(!balk->isVisible());
+        QVERIFY(document().Gewijzigd());
+        QCOMPARE(document().Veld(0, Veld::Artikel), std::string("Step"));
+        QCOMPARE(Lees(thuis + "/prijslab/Data/prijslab.txt"), Tabel1252());
+        QVERIFY(scherm->Opslaan());
+        QVERIFY(Lees(thuis + "/prijslab/Data/prijslab.txt").starts_with("Beeld/fiets.png|Step|"));
+        QCOMPARE(Lees(geleverd + "/Data/prijslab.txt"), Tabel1252());
+    }
+
+    // Ctrl+Tab goes round the parts of the window; the toolbar's level and the preview's are one;
+    // F1 shows the help beside the table and hides it again.
+    void delenVanHetVenster() {
+        openMet(Tabel1252());
+        scherm->show();
+        QVERIFY(QTest::qWaitForWindowActive(scherm.get()));
+        scherm->Tabel().setFocus();
+        auto* niveau = scherm->findChild<QComboBox*>();
+        auto* voorbeeld = scherm->findChild<Voorbeeld*>();
+        const auto ctrlTab = [](Qt::Key toets, Qt::KeyboardModifiers extra = {}) {
+            QTest::keyClick(QApplication::focusWidget(), toets, Qt::ControlModifier | extra);
+        };
+        ctrlTab(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), niveau);
+        ctrlTab(Qt::Key_Tab);
+        QVERIFY(voorbeeld->isAncestorOf(QApplication::focusWidget()));
+        ctrlTab(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), niveau);
+
+        const auto knop = [voorbeeld](const char* tekst) {
+            for (QRadioButton* k : voorbeeld->findChildren<QRadioButton*>())
+                if (k->text() == QLatin1String(tekst)) return k;
+            return static_cast<QRadioButton*>(nullptr);
+        };
+        knop("Niveau &2")->click();
+        QCOMPARE(niveau->currentIndex(), 1);
+        QVERIFY(model()
+                    .headerData(KolomGetoondePrijs, Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("niveau 2")));
+        niveau->setCurrentIndex(0);
+        QVERIFY(knop("Niveau &1")->isChecked());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        auto* hulp = scherm->findChild<QDockWidget*>(QStringLiteral("uitleg"));
+        QVERIFY(hulp && hulp->isVisible());
+        const QString tekst = hulp->findChild<QTextBrowser*>()->toPlainText();
+        for (int k = KolomAfbeelding; k <= KolomExtraKorting; ++k)
+            QVERIFY2(tekst.contains(model().headerData(k, Qt::Horizontal).toString()),
+                     qPrintable(model().headerData(k, Qt::Horizontal).toString()));
+        for (const char* niet : {"~", ".local", "/usr", "--map", "prijslab-"})
+            QVERIFY2(!tekst.contains(QLatin1String(niet)), niet);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QVERIFY(!hulp->isVisible());
+    }
+
+    // At 1024 x 768 the teacher's columns and the findings fit without scrolling sideways; the
+    // computed answers are then beside the preview.
+    void smalVensterAntwoordenNaastHetVoorbeeld() {
+        openMet(Tabel1252());
+        scherm->resize(1024, 768);
+        scherm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(scherm.get()));
+        QCoreApplication::processEvents();
+        kies(2, KolomArtikel);
+        auto* antwoorden = scherm->findChild<QGroupBox*>(QStringLiteral("antwoorden"));
+        QVERIFY(scherm->Tabel().isColumnHidden(KolomKorting));
+        QCOMPARE(scherm->Tabel().horizontalScrollBar()->maximum(), 0);
+        QVERIFY(antwoorden->isVisible());
+        QStringList getoond;
+        for (QLabel* l : antwoorden->findChildren<QLabel*>())
+            getoond << l->text();
+        QVERIFY2(getoond.contains(model().data(model().index(2, KolomEindprijs)).toString()),
+                 qPrintable(getoond.join('|')));
+        scherm->resize(1920, 1080);
+        QTRY_VERIFY(!scherm->Tabel().isColumnHidden(KolomKorting));
+        QVERIFY(!antwoorden->isVisible());
     }
 
     // Every control the keyboard reaches has a name a screen reader can say.
@@ -497,6 +627,57 @@ class TestOefeningen : public Hoofdvenstertest {
         QCOMPARE(document().Veld(2, Veld::Afbeelding), std::string("Beeld/mijn_pet.png"));
     }
 
+    // A photo larger than the picture box and not square: a fitted copy on request, the photo
+    // itself on "Foto zo gebruiken" (not for one too large to show), nothing on Annuleren.
+    void passendeKopieVanEenFoto_data() {
+        QTest::addColumn<QSize>("maat");
+        QTest::addColumn<int>("antwoord");
+        QTest::addColumn<QString>("veld");
+        const QSize gewoon(4000, 3000), groot(6000, 4000);
+        QTest::newRow("kopie") << gewoon << int(Dialogen::Ja) << "Beeld/vakantie-passend.jpg";
+        QTest::newRow("zo gebruiken") << gewoon << int(Dialogen::Nee) << "Beeld/vakantie.jpg";
+        QTest::newRow("annuleren") << gewoon << int(Dialogen::Annuleren) << "Beeld/fiets.png";
+        QTest::newRow("te groot, kopie")
+            << groot << int(Dialogen::Ja) << "Beeld/vakantie-passend.jpg";
+        QTest::newRow("te groot, niet") << groot << int(Dialogen::Nee) << "Beeld/fiets.png";
+    }
+    void passendeKopieVanEenFoto() {
+        QFETCH(QSize, maat);
+        QFETCH(int, antwoord);
+        QFETCH(QString, veld);
+        openMet(Tabel1252());
+        QImage foto(maat, QImage::Format_RGB32);
+        foto.fill(Qt::darkGreen);
+        const std::string bron = tmp->Pad() + "/Vakantie.jpg";
+        QVERIFY(foto.save(QString::fromStdString(bron), "jpeg"));
+        const std::string origineel = Lees(bron);
+        vragen->afbeelding = QString::fromStdString(bron);
+        vragen->antwoorden = {Dialogen::Antwoord(antwoord)};
+        kies(2, KolomAfbeelding);
+        scherm->KiesAfbeelding();
+        QCOMPARE(vragen->vragen.size(), std::size_t(1));
+        const QString vraag = vragen->vragen[0].tekst;
+        QVERIFY2(
+            vraag.startsWith(QStringLiteral("Deze foto is %1 × %2 beeldpunten en niet vierkant.")
+                                 .arg(maat.width())
+                                 .arg(maat.height())),
+            qPrintable(vraag));
+        QCOMPARE(vraag.contains(QStringLiteral("te groot om te tonen")), maat.width() > 5000);
+        QVERIFY(!vragen->neeStandaarden[0]); // the copy is the default
+        QVERIFY(vragen->berichten.empty());
+        QCOMPARE(QString::fromStdString(document().Veld(2, Veld::Afbeelding)), veld);
+        QCOMPARE(Lees(bron), origineel);
+        const std::string gekozen = set + "/" + veld.toStdString();
+        if (veld.endsWith(QStringLiteral("-passend.jpg")))
+            QCOMPARE(QImage(QString::fromStdString(gekozen)).size(), QSize(434, 434));
+        else if (veld == QStringLiteral("Beeld/vakantie.jpg"))
+            QCOMPARE(Lees(gekozen), origineel);
+        else
+            QVERIFY(!fs::exists(set + "/Beeld"));
+    }
+
+    // Proberen starts Prijslab on the saved set at the chosen line; with a problem Prijslab would
+    // stop at, it names the problems and starts nothing.
     void proberenStartPrijslabOpDezeSet() {
         openMet(Tabel1252());
         QStringList gestart;
@@ -504,12 +685,19 @@ class TestOefeningen : public Hoofdvenstertest {
             gestart = QStringList{p} + a;
             return true;
         };
-        QVERIFY(zet(0, KolomArtikel, QStringLiteral("Step")));
+        kies(4, KolomArtikel);
+        QVERIFY(zet(4, KolomArtikel, QStringLiteral("Step")));
         vragen->antwoorden = {Dialogen::Ja}; // save first
         scherm->Proberen();
-        QCOMPARE(gestart,
-                 (QStringList{"/bin/prijslab", "--map", QString::fromStdString(scherm->Set())}));
+        QCOMPARE(gestart, (QStringList{"/bin/prijslab", "--map", QString::fromStdString(set),
+                                       "--regel", "5"}));
         QVERIFY(Lees(set + "/Data/prijslab.txt").find("|Step|") != std::string::npos);
+        gestart.clear();
+        QVERIFY(zet(2, KolomPrijsMakkelijk, QStringLiteral("0")));
+        scherm->Proberen();
+        QVERIFY(gestart.isEmpty());
+        QCOMPARE(vragen->berichten.size(), std::size_t(1));
+        QVERIFY(vragen->berichten[0].tekst.contains(QStringLiteral("Regel 3: ")));
     }
 
     void sluitenVraagtBijNietBewaardeWijzigingen() {
@@ -523,14 +711,28 @@ class TestOefeningen : public Hoofdvenstertest {
         QCOMPARE(Lees(set + "/Data/prijslab.txt"), Tabel1252());
     }
 
+    // A worksheet comes from the saved table: changes are saved only when the teacher agrees.
+    // The finished PDF is offered to the desktop's viewer.
     void werkbladMaken() {
         openMet(Tabel1252());
+        QString geopend;
+        scherm->openBestand = [&](const QString& pad) {
+            geopend = pad;
+            return true;
+        };
         const std::string pdf = tmp->Pad() + "/werkblad.pdf";
         vragen->pdf = QString::fromStdString(pdf);
         vragen->werkblad = Werkbladvraag{2, 10, 5};
+        QVERIFY(zet(0, KolomArtikel, QStringLiteral("Step")));
+        vragen->antwoorden = {Dialogen::Nee}; // not saved: no worksheet
+        scherm->MaakWerkblad();
+        QVERIFY(!fs::exists(pdf));
+        QCOMPARE(Lees(set + "/Data/prijslab.txt"), Tabel1252());
+        vragen->antwoorden = {Dialogen::Ja, Dialogen::Ja}; // saved, then opened
         scherm->MaakWerkblad();
         QVERIFY(vragen->berichten.empty());
         QVERIFY(Lees(pdf).starts_with("%PDF"));
+        QCOMPARE(geopend, vragen->pdf);
     }
 
     // The window names every line prijslab-tabel names, with the same words, and no other line.

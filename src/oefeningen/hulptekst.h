@@ -1,0 +1,55 @@
+#pragma once
+// The help beside the table (F1): what each column means, the keys, and how a set travels. It
+// speaks of menus and buttons only: a teacher needs no terminal and sees no hidden folder.
+
+namespace prijslab {
+
+inline constexpr const char* kHulptekst =
+    "<h3>Een eigen oefenset</h3>"
+    "<p>Elke regel van de tabel is een oefening. Een reeks gebruikt de regels 1 tot 40; regels "
+    "na de dikke lijn blijven bewaard, maar de reeks gebruikt ze niet.</p>"
+    "<h4>De kolommen</h4>"
+    "<dl>"
+    "<dt><b>Afbeelding</b></dt><dd>De foto of tekening van het artikel. Dubbelklik of druk Ctrl+I "
+    "om er een te kiezen; Prijslab zet een kopie in de set.</dd>"
+    "<dt><b>Artikel</b></dt><dd>Wat de leerling koopt, zoals het in de zin staat: "
+    "<i>Een fiets</i>, <i>3 Boeken</i>.</dd>"
+    "<dt><b>Prijs niveau 1</b> en <b>Prijs niveau 2</b></dt><dd>De prijs in euro op het "
+    "gemakkelijke en op het moeilijke niveau. Typ hem zoals je gewend bent: 12,50.</dd>"
+    "<dt><b>Kortingsbon %</b></dt><dd>De korting van de bon, van 0 tot 100.</dd>"
+    "<dt><b>Aantal stuks</b></dt><dd>Hoeveel stuks de leerling in de bonusoefening koopt.</dd>"
+    "<dt><b>Extra korting %</b></dt><dd>De tweede korting van de bonusoefening.</dd>"
+    "<dt><b>Getoonde prijs</b> tot <b>Eindprijs</b></dt><dd>Wat Prijslab zelf uitrekent en van "
+    "de leerling verwacht, op het niveau van de werkbalk. Deze kolommen kun je niet wijzigen. "
+    "Is het venster smal, dan staan ze rechts naast het voorbeeld.</dd>"
+    "<dt><b>Problemen en waarschuwingen</b></dt><dd>Een probleem (rood) moet weg voordat "
+    "Prijslab de set gebruikt; een waarschuwing (geel) mag blijven.</dd>"
+    "</dl>"
+    "<h4>Toetsen, zoals in een rekenblad</h4>"
+    "<ul>"
+    "<li>Typen vervangt een vakje; F2 of dubbelklikken wijzigt het; Esc breekt af.</li>"
+    "<li>Enter gaat omlaag, Tab naar rechts, Shift+Tab naar links.</li>"
+    "<li>Delete of Backspace maakt de gekozen vakjes leeg.</li>"
+    "<li>Ctrl+C, Ctrl+X en Ctrl+V kopi&euml;ren, knippen en plakken, ook uit LibreOffice Calc "
+    "of Excel. Ctrl+A kiest alles.</li>"
+    "<li>Ctrl++ voegt een regel in, Ctrl+- haalt regels weg, Alt+pijl omhoog en omlaag "
+    "verplaatsen een regel, Ctrl+D dupliceert.</li>"
+    "<li>Ctrl+Z maakt ongedaan, Ctrl+Y doet opnieuw.</li>"
+    "<li>Ctrl+Tab gaat naar het volgende deel van het venster: de tabel, het niveau, het "
+    "voorbeeld, de meldingen.</li>"
+    "<li>Ctrl+S bewaart, F5 probeert de set uit in Prijslab vanaf de gekozen regel, Ctrl+P maakt "
+    "een werkblad, F1 toont of verbergt deze hulp.</li>"
+    "</ul>"
+    "<h4>Getallen</h4>"
+    "<p>Typ bedragen met een komma. 1.250,00 is twaalfhonderdvijftig; bij 12.345 vraagt het "
+    "venster "
+    "wat je bedoelt.</p>"
+    "<h4>Je eigen set en delen</h4>"
+    "<p>De set die met Prijslab meekomt, kun je niet wijzigen. Druk op <b>Eigen kopie maken</b>: "
+    "je wijzigingen gaan mee, en Prijslab gebruikt je eigen set voortaan. <b>Bestand, Nieuwe "
+    "set</b> maakt ook een eigen set.</p>"
+    "<p>Een set is een map met de tabel en de afbeeldingen. Om hem te delen, kopieer je die hele "
+    "map, bijvoorbeeld op een USB-stick. Een collega opent hem met <b>Bestand, Openen</b> en "
+    "maakt er met <b>Bestand, Eigen kopie maken</b> zijn eigen set van.</p>";
+
+} // namespace prijslab
