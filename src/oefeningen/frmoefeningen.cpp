@@ -54,7 +54,13 @@ class Grensteken : public QStyledItemDelegate {
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* p, const QStyleOptionViewItem& optie,
                const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(p, optie, index);
+        QStyleOptionViewItem o(optie);
+        initStyleOption(&o, index);
+        // A picture shows as its thumbnail alone (its name is in the tooltip and the editor), so
+        // its column can be narrow.
+        if (index.column() == KolomAfbeelding && !o.icon.isNull()) o.text.clear();
+        const QWidget* w = o.widget;
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
         if (index.row() != kAantalRegels - 1) return;
         p->save();
         p->setPen(QPen(QColor(0, 0, 160), 3));
@@ -95,7 +101,7 @@ FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
     tabel_->setItemDelegate(new Grensteken(tabel_));
     tabel_->setTabKeyNavigation(true);
     tabel_->setWordWrap(false);
-    tabel_->setIconSize(QSize(96, 48));
+    tabel_->setIconSize(QSize(48, 48));
     tabel_->verticalHeader()->setDefaultSectionSize(52);
     tabel_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tabel_->horizontalHeader()->setStretchLastSection(true);
@@ -200,9 +206,10 @@ FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
     });
     connect(&document_.Stapel(), &QUndoStack::cleanChanged, this, [this] { WerkTitelBij(); });
     WerkTitelBij();
-    // Most of the screen, never more.
+    // Most of the screen, never more; all of a small one (1024 x 768), where every pixel counts.
     const QRect scherm = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 900);
-    resize(scherm.width() * 9 / 10, scherm.height() * 9 / 10);
+    const bool klein = scherm.width() <= 1280;
+    resize(klein ? scherm.size() : scherm.size() * 9 / 10);
     splitser_->setSizes({height() * 11 / 20, height() * 9 / 20});
 }
 
@@ -364,7 +371,7 @@ bool FrmOefeningen::Laad(const std::string& map) {
     tabel_->setColumnWidth(KolomArtikel,
                            std::max(tabel_->columnWidth(KolomArtikel),
                                     maat.horizontalAdvance(QStringLiteral("M")) * 16));
-    tabel_->setColumnWidth(KolomAfbeelding, 110);
+    tabel_->setColumnWidth(KolomAfbeelding, 64);
     // The last column stretches to the edge; its heading may be cut off sooner than a column.
     tabel_->setColumnWidth(KolomMeldingen, kRuimteVoorMeldingen);
     tabel_->setCurrentIndex(model_.index(0, KolomArtikel));

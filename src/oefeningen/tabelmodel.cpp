@@ -148,7 +148,7 @@ QPixmap Tabelmodel::Duimnagel(int rij) const {
     // Through the program's own check and opener: a pipe or a device is never opened, and a
     // picture the program would refuse gets no thumbnail (its finding says why).
     try {
-        klein = QPixmap::fromImage(forms::loadThumbnail(pad, QSize(kDuimnagel * 2, kDuimnagel)));
+        klein = QPixmap::fromImage(forms::loadThumbnail(pad, QSize(kDuimnagel, kDuimnagel)));
     } catch (const std::exception&) {
     }
     duimnagels_.insert(sleutel, klein);
@@ -187,8 +187,11 @@ QVariant Tabelmodel::data(const QModelIndex& index, int rol) const {
             break;
         case Qt::ToolTipRole: {
             QStringList teksten;
+            // The picture column shows the thumbnail alone: its name is told here.
+            if (kolom == KolomAfbeelding) teksten << Q(document_.Veld(rij, Veld::Afbeelding));
             for (const Bevinding* b : opVeld(kolom))
                 teksten << Q(b->tekst);
+            teksten.removeAll(QString());
             if (!teksten.isEmpty()) return AlsTekst(teksten.join('\n'));
             break;
         }
