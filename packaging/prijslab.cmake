@@ -64,6 +64,19 @@ install(FILES ${pakket_bron}/icons/scalable/prijslab.svg
               ${pakket_bron}/icons/scalable/prijslab-oefeningen.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+# A set as one file (*.prijslab): its type, which the window for making sets opens, shown with the
+# window's own icon. Debian's shared-mime-info and hicolor triggers update their caches.
+install(FILES ${pakket_bron}/prijslab-set.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME prijslab.xml)
+foreach(maat 48x48 64x64 128x128 256x256)
+    install(FILES ${pakket_bron}/icons/${maat}/prijslab-oefeningen.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${maat}/mimetypes
+            RENAME application-x-prijslab-set.png)
+endforeach()
+install(FILES ${pakket_bron}/icons/scalable/prijslab-oefeningen.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes
+        RENAME application-x-prijslab-set.svg)
+
 # Manual pages and changelog compressed as Debian wants them (gzip -9n: no name, no time);
 # the copyright file made from copyright.in and data/CREDITS.
 set(gezipt "")

@@ -36,6 +36,14 @@ QString Dialogen::KiesPdf(QWidget* ouder, const QString& voorstel) {
                                         QStringLiteral("PDF-bestanden (*.pdf)"));
 }
 
+QString Dialogen::KiesSetbestand(QWidget* ouder, bool bewaren, const QString& begin) {
+    const QString filter = QStringLiteral("Prijslab-sets (*.prijslab)");
+    return bewaren
+               ? QFileDialog::getSaveFileName(ouder, QStringLiteral("Set delen als"), begin, filter)
+               : QFileDialog::getOpenFileName(ouder, QStringLiteral("Set uit bestand openen"),
+                                              begin, filter);
+}
+
 Dialogen::Antwoord Dialogen::Vraag(QWidget* ouder, const QString& titel, const QString& tekst,
                                    const QString& ja, const QString& nee, bool drieKeuzes,
                                    bool neeStandaard) {

@@ -24,6 +24,8 @@ class Dialogen {
     virtual QString KiesMap(QWidget* ouder, const QString& titel, const QString& begin);
     virtual QString KiesAfbeelding(QWidget* ouder, const QString& begin);
     virtual QString KiesPdf(QWidget* ouder, const QString& voorstel);
+    // A set as one file (*.prijslab): one to write (bewaren) or one to open.
+    virtual QString KiesSetbestand(QWidget* ouder, bool bewaren, const QString& begin);
     enum Antwoord { Ja, Nee, Annuleren };
     // A question with Ja/Nee (and Annuleren when drieKeuzes): the button texts say what happens.
     // neeStandaard: the safe answer is nee, and Enter gives it.

@@ -4,6 +4,7 @@
 #include "bestand/bestand.h"
 #include "bestand/fout.h"
 #include "bestand/sets.h"
+#include "delen/setbestand.h"
 #include "drill/getallen.h"
 #include "drill/oefening.h"
 #include "drill/reeks.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
@@ -37,6 +39,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
@@ -163,11 +166,15 @@ FrmOefeningen::FrmOefeningen(std::string geleverd, QString programma,
     alleenLezenTekst_ = new QLabel;
     alleenLezenTekst_->setTextFormat(Qt::PlainText);
     alleenLezenTekst_->setWordWrap(true);
-    auto* kopie = new QPushButton(QStringLiteral("&Eigen kopie maken"));
-    kopie->setObjectName(QStringLiteral("eigenKopie"));
-    connect(kopie, &QPushButton::clicked, this, [this] { EigenKopie(); });
+    eigenKopie_ = new QPushButton;
+    eigenKopie_->setObjectName(QStringLiteral("eigenKopie"));
+    connect(eigenKopie_, &QPushButton::clicked, this, [this] { EigenKopie(); });
+    inMap_ = new QPushButton(QStringLiteral("In een &map zetten…"));
+    inMap_->setObjectName(QStringLiteral("inMap"));
+    connect(inMap_, &QPushButton::clicked, this, [this] { VoegSetbestandToe(false); });
     balkIndeling->addWidget(alleenLezenTekst_, 1);
-    balkIndeling->addWidget(kopie);
+    balkIndeling->addWidget(eigenKopie_);
+    balkIndeling->addWidget(inMap_);
     alleenLezen_->hide();
     auto* midden = new QWidget;
     auto* middenIndeling = new QVBoxLayout(midden);
@@ -228,6 +235,10 @@ void FrmOefeningen::MaakMenus() {
     actie(bestand, QStringLiteral("Set &in gebruik openen"), {}, [this] { OpenSetInGebruik(); });
     actie(bestand, QStringLiteral("&Nieuwe set…"), {QKeySequence::New}, [this] { NieuweSet(); });
     actie(bestand, QStringLiteral("&Eigen kopie maken…"), {}, [this] { EigenKopie(); });
+    bestand->addSeparator();
+    actie(bestand, QStringLiteral("Set &delen…"), {}, [this] { DeelSet(); });
+    actie(bestand, QStringLiteral("Set uit bestand &openen…"), {},
+          [this] { KiesSetbestandEnOpen(); });
     actie(bestand, QStringLiteral("&Bewaren"), {QKeySequence::Save}, [this] { Opslaan(); });
     bestand->addSeparator();
     actie(bestand, QStringLiteral("&Werkblad maken…"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
@@ -325,19 +336,32 @@ void FrmOefeningen::WerkTitelBij() {
     const QString naam = document_.Open() ? Q(document_.Set()) : QStringLiteral("geen set");
     setWindowTitle(QStringLiteral("%1[*] - Prijslab - oefeningen maken").arg(naam));
     setWindowModified(document_.Gewijzigd());
+    // A screen reader says the name, not the title's "*".
+    setAccessibleName(QStringLiteral("Prijslab - oefeningen maken: %1%2")
+                          .arg(document_.Open() ? Q(SetNaam(document_.Set())) : naam,
+                               document_.Gewijzigd() ? QStringLiteral(", niet bewaard")
+                                                     : QString()));
     if (document_.Open())
         status_->setText(
             QStringLiteral("Set: %1    Tabel: %2 (%3), %4 regels")
                 .arg(Q(document_.Set()), Q(Datapad()), Q(document_.Tabel().Beschrijving()))
                 .arg(document_.Tabel().AantalRegels()));
     const bool alleenLezen = document_.Open() && !Beschrijfbaar();
-    if (alleenLezen) {
+    if (UitBestand()) {
+        alleenLezenTekst_->setText(
+            QStringLiteral("Deze set komt uit het bestand %1 en is nog niet toegevoegd. Bekijk en "
+                           "probeer hem; om hem te gebruiken of te wijzigen voeg je hem toe.")
+                .arg(Q(setbestand_)));
+        eigenKopie_->setText(QStringLiteral("Als &eigen set toevoegen"));
+    } else if (alleenLezen) {
         alleenLezenTekst_->setText(
             (Meegeleverd() ? QStringLiteral("Deze set komt met Prijslab mee en is alleen te lezen.")
                            : QStringLiteral("Deze set is alleen te lezen.")) +
             QStringLiteral(" Wat je wijzigt, bewaar je in een eigen kopie; je wijzigingen gaan "
                            "mee."));
+        eigenKopie_->setText(QStringLiteral("&Eigen kopie maken"));
     }
+    inMap_->setVisible(UitBestand());
     alleenLezen_->setVisible(alleenLezen);
 }
 
@@ -348,6 +372,11 @@ bool FrmOefeningen::OpenSet(const std::string& map) {
 bool FrmOefeningen::Laad(const std::string& map) {
     try {
         document_.Lees(map);
+        std::error_code fout;
+        if (UitBestand() && !std::filesystem::equivalent(map, uitgepaktSet_, fout)) {
+            uitgepakt_.reset();
+            setbestand_.clear();
+        }
     } catch (const std::exception& e) {
         dialogen_->Meld(this, QStringLiteral("Set openen"),
                         QStringLiteral("In deze map staat geen tabel die gelezen kan worden.\n\n%1"
@@ -428,6 +457,141 @@ void FrmOefeningen::KiesEnOpen() {
     if (!map.isEmpty()) OpenSet(map.toStdString());
 }
 
+void FrmOefeningen::KiesSetbestandEnOpen() {
+    const QString bestand = dialogen_->KiesSetbestand(this, false, QDir::homePath());
+    if (!bestand.isEmpty()) OpenSetbestand(bestand.toStdString());
+}
+
+bool FrmOefeningen::OpenSetbestand(const std::string& bestand) {
+    if (!MagWeg()) return false;
+    auto map = std::make_unique<QTemporaryDir>();
+    const std::string set = map->path().toStdString() + "/set";
+    try {
+        if (!map->isValid())
+            throw Fout("Er is geen tijdelijke map te maken. " + map->errorString().toStdString());
+        PakUit(bestand, set);
+    } catch (const std::exception& e) {
+        dialogen_->Meld(this, QStringLiteral("Set uit bestand openen"),
+                        QStringLiteral("Prijslab kan de set in %1 niet openen.\n\n%2")
+                            .arg(Q(bestand), Q(e.what())),
+                        true);
+        return false;
+    }
+    std::swap(uitgepakt_, map);
+    uitgepaktSet_ = set;
+    setbestand_ = bestand;
+    if (Laad(set)) return true;
+    uitgepakt_.reset();
+    setbestand_.clear();
+    WerkTitelBij();
+    return false;
+}
+
+bool FrmOefeningen::VoegSetbestandToe(bool alsEigen) {
+    if (!UitBestand()) return false;
+    const QString titel = QStringLiteral("Set toevoegen");
+    namespace fs = std::filesystem;
+    std::error_code fout;
+    std::string doel, opzij; // opzij: the own set that made room, kept beside it
+    if (alsEigen) {
+        doel = EigenSetMap(EchteOmgeving());
+        if (doel.empty()) {
+            dialogen_->Meld(this, titel,
+                            QStringLiteral("Er is geen eigen map voor Prijslab (HOME is niet "
+                                           "gezet). Kies In een map zetten."),
+                            true);
+            return false;
+        }
+        if (fs::exists(fs::symlink_status(doel, fout)) && !fs::is_empty(doel, fout)) {
+            opzij = doel + "-" +
+                    QDateTime::currentDateTime()
+                        .toString(QStringLiteral("yyyy-MM-dd-HHmmss"))
+                        .toStdString();
+            const auto a = dialogen_->Vraag(
+                this, titel,
+                QStringLiteral("Je hebt al een eigen set in %1. Vervang je die door deze set?\n\n"
+                               "Je oude set gaat niet verloren: hij blijft bewaard in %2.")
+                    .arg(Q(doel), Q(opzij)),
+                QStringLiteral("Vervangen"), QStringLiteral("Niet vervangen"), false, true);
+            if (a != Dialogen::Ja) return false;
+            fs::rename(doel, opzij, fout);
+            if (fout) {
+                dialogen_->Meld(this, titel,
+                                QStringLiteral("Je eigen set kan niet opzij gezet worden: %1. Er "
+                                               "is niets veranderd.")
+                                    .arg(Q(fout.message())),
+                                true);
+                return false;
+            }
+        }
+    } else {
+        const QString map =
+            dialogen_->KiesMap(this, QStringLiteral("Map voor de set kiezen"), QDir::homePath());
+        if (map.isEmpty()) return false;
+        doel = map.toStdString();
+        if (fs::exists(doel, fout) && !fs::is_empty(doel, fout)) {
+            // Beside the teacher's own files, in a folder named after the file.
+            doel = (fs::path(doel) / fs::path(setbestand_).stem()).string();
+            if (fs::exists(fs::symlink_status(doel, fout))) {
+                dialogen_->Meld(
+                    this, titel,
+                    QStringLiteral("In %1 staat al iets. Kies een andere map.").arg(Q(doel)), true);
+                return false;
+            }
+        }
+    }
+    try {
+        PakUit(setbestand_, doel);
+        document_.Verhuis(doel);
+    } catch (const std::exception& e) {
+        if (!opzij.empty()) fs::rename(opzij, doel, fout); // the own set back in its place
+        dialogen_->Meld(this, titel, Q(e.what()), true);
+        return false;
+    }
+    uitgepakt_.reset();
+    setbestand_.clear();
+    gezien_ = LeesBestandsstand(Datapad());
+    WerkTitelBij();
+    ToonRegel(tabel_->currentIndex().row());
+    dialogen_->Meld(
+        this, titel,
+        alsEigen ? QStringLiteral("Dit is nu je eigen set, in %1. Prijslab gebruikt hem voortaan.")
+                       .arg(Q(doel))
+                 : QStringLiteral("De set staat nu in %1.\n\nStart Prijslab met deze set met "
+                                  "Proberen (F5) in dit venster, of met de opdracht:\n"
+                                  "prijslab --map \"%1\"")
+                       .arg(Q(doel)),
+        false);
+    return true;
+}
+
+void FrmOefeningen::DeelSet() {
+    if (!document_.Open()) return;
+    const QString titel = QStringLiteral("Set delen");
+    if (!ZonderProblemen(titel, QStringLiteral("Prijslab weigert deze set zolang deze problemen "
+                                               "er zijn. Los ze eerst op:")) ||
+        !EerstBewaard(titel, QStringLiteral("Het bestand komt uit de bewaarde set. Eerst bewaren?"),
+                      QStringLiteral("Bewaren en delen"), QStringLiteral("Niet delen")))
+        return;
+    QString pad = dialogen_->KiesSetbestand(
+        this, true, QDir::homePath() + '/' + Q(SetNaam(document_.Set())) + ".prijslab");
+    if (pad.isEmpty()) return;
+    if (!pad.endsWith(QStringLiteral(".prijslab"))) pad += QStringLiteral(".prijslab");
+    try {
+        prijslab::DeelSet(document_.Set(), pad.toStdString(), model_.AfbeeldingMappen());
+    } catch (const std::exception& e) {
+        dialogen_->Meld(this, titel, Q(e.what()), true);
+        return;
+    }
+    dialogen_->Meld(this, titel,
+                    QStringLiteral("De set staat in het bestand %1, met zijn afbeeldingen en "
+                                   "deuntjes.\n\nStuur dit ene bestand naar een collega of zet "
+                                   "het op de schoolschijf: een dubbelklik opent het in dit "
+                                   "venster.")
+                        .arg(pad),
+                    false);
+}
+
 std::optional<std::string> FrmOefeningen::KiesDoel(const QString& titel, const std::string& bron) {
     const QString eigen = Q(EigenSetMap(EchteOmgeving()));
     if (!eigen.isEmpty() && !IsSet(eigen.toStdString())) {
@@ -492,6 +656,7 @@ void FrmOefeningen::NieuweSet() {
 
 bool FrmOefeningen::EigenKopie() {
     if (!document_.Open()) return false;
+    if (UitBestand()) return VoegSetbestandToe(true);
     const std::string bron = document_.Set();
     const std::optional<std::string> doel = KiesDoel(QStringLiteral("Eigen kopie maken"), bron);
     if (!doel) return false;
@@ -540,6 +705,19 @@ QString FrmOefeningen::Probleemlijst() const {
         regels << QStringLiteral("Regel %1: %2").arg(problemen[i].regel).arg(Q(problemen[i].tekst));
     if (problemen.size() > 8) regels << QStringLiteral("… en nog %1.").arg(problemen.size() - 8);
     return regels.join('\n');
+}
+
+bool FrmOefeningen::ZonderProblemen(const QString& titel, const QString& inleiding) {
+    const QString problemen = Probleemlijst();
+    if (problemen.isEmpty()) return true;
+    dialogen_->Meld(this, titel, inleiding + QStringLiteral("\n\n") + problemen, true);
+    return false;
+}
+
+bool FrmOefeningen::EerstBewaard(const QString& titel, const QString& vraag, const QString& ja,
+                                 const QString& nee) {
+    if (!document_.Gewijzigd()) return true;
+    return dialogen_->Vraag(this, titel, vraag, ja, nee, false) == Dialogen::Ja && Opslaan();
 }
 
 bool FrmOefeningen::BewaarNu() {
@@ -662,22 +840,12 @@ void FrmOefeningen::KiesAfbeelding() {
 void FrmOefeningen::Proberen() {
     if (!document_.Open()) return;
     // Prijslab would stop at the first of them, after the pupil's first window.
-    const QString problemen = Probleemlijst();
-    if (!problemen.isEmpty()) {
-        dialogen_->Meld(this, QStringLiteral("Proberen"),
-                        QStringLiteral("Prijslab start niet met deze tabel zolang deze problemen "
-                                       "er zijn:\n\n%1")
-                            .arg(problemen),
-                        true);
+    const QString titel = QStringLiteral("Proberen");
+    if (!ZonderProblemen(titel, QStringLiteral("Prijslab start niet met deze tabel zolang deze "
+                                               "problemen er zijn:")) ||
+        !EerstBewaard(titel, QStringLiteral("Prijslab leest de bewaarde tabel. Eerst bewaren?"),
+                      QStringLiteral("Bewaren en proberen"), QStringLiteral("Niet proberen")))
         return;
-    }
-    if (document_.Gewijzigd()) {
-        const auto a = dialogen_->Vraag(
-            this, QStringLiteral("Proberen"),
-            QStringLiteral("Prijslab leest de bewaarde tabel. Eerst bewaren?"),
-            QStringLiteral("Bewaren en proberen"), QStringLiteral("Niet proberen"), false);
-        if (a != Dialogen::Ja || !Opslaan()) return;
-    }
     QStringList argumenten{QStringLiteral("--map"), Q(document_.Set())};
     const int rij = tabel_->currentIndex().row();
     if (rij >= 0 && rij < kAantalRegels)
@@ -693,13 +861,10 @@ void FrmOefeningen::MaakWerkblad() {
     const std::optional<Werkbladvraag> keuze =
         dialogen_->VraagWerkblad(this, niveau_->currentIndex() + 1);
     if (!keuze) return;
-    if (document_.Gewijzigd()) {
-        const auto a = dialogen_->Vraag(
-            this, QStringLiteral("Werkblad maken"),
-            QStringLiteral("Het werkblad komt uit de bewaarde tabel. Eerst bewaren?"),
-            QStringLiteral("Bewaren en werkblad maken"), QStringLiteral("Geen werkblad"), false);
-        if (a != Dialogen::Ja || !Opslaan()) return;
-    }
+    if (!EerstBewaard(QStringLiteral("Werkblad maken"),
+                      QStringLiteral("Het werkblad komt uit de bewaarde tabel. Eerst bewaren?"),
+                      QStringLiteral("Bewaren en werkblad maken"), QStringLiteral("Geen werkblad")))
+        return;
     const QString pdf = dialogen_->KiesPdf(this, QDir::homePath() + "/werkblad.pdf");
     if (pdf.isEmpty()) return;
     Werkbladkeuze w;
@@ -789,7 +954,7 @@ bool FrmOefeningen::Beschrijfbaar() const {
     // The shipped set is the same for every account, even where one could write it. The table
     // is replaced by a new file in its folder: that folder must take one.
     // A folder gone is no reason to call the set read-only: saving says what is wrong.
-    if (Meegeleverd()) return false;
+    if (Meegeleverd() || UitBestand()) return false;
     return ::access((document_.Set() + "/Data").c_str(), W_OK) == 0 ||
            (errno != EACCES && errno != EROFS && errno != EPERM);
 }

@@ -15,6 +15,8 @@ class QLabel;
 class QListWidget;
 class QComboBox;
 class QDockWidget;
+class QPushButton;
+class QTemporaryDir;
 class QFormLayout;
 class QGroupBox;
 class QSplitter;
@@ -34,6 +36,16 @@ class FrmOefeningen : public QMainWindow {
     // Opens the set in map; false (after telling why) when it cannot be read.
     bool OpenSet(const std::string& map);
     void OpenSetInGebruik();
+    // A set shared as one file: unpacked in a folder of its own, shown read-only until the
+    // teacher adds it (VoegSetbestandToe). False (after telling why) when it cannot be opened.
+    bool OpenSetbestand(const std::string& bestand);
+    void KiesSetbestandEnOpen();
+    // The set opened from a file becomes the teacher's own set (alsEigen: an own set already
+    // there is kept beside it, after asking) or a set in a folder the teacher picks. The changes
+    // made meanwhile go along, unsaved.
+    bool VoegSetbestandToe(bool alsEigen);
+    // Writes the open set as one file to send or share.
+    void DeelSet();
     void KiesEnOpen();
     void NieuweSet();
     // A copy of the open set in a folder of the teacher's own, which the window goes on with:
@@ -77,12 +89,18 @@ class FrmOefeningen : public QMainWindow {
     enum class Keuze { Laden, Overschrijven, Laten };
     Keuze VraagBijVeranderd(bool bijBewaren);
     bool Meegeleverd() const;
+    bool UitBestand() const { return uitgepakt_ != nullptr; }
     bool Beschrijfbaar() const;
     // Where a new set goes: the teacher's own folder when free, else a folder the teacher picks
     // (a subfolder named after the set when that folder is not empty); nothing when cancelled.
     std::optional<std::string> KiesDoel(const QString& titel, const std::string& bron);
     // Problems that make Prijslab refuse the table, for a message; empty when there are none.
     QString Probleemlijst() const;
+    // Before another program reads the set from disk: false after naming the problems Prijslab
+    // would stop at, or when unsaved changes are not saved (the teacher is asked).
+    bool ZonderProblemen(const QString& titel, const QString& inleiding);
+    bool EerstBewaard(const QString& titel, const QString& vraag, const QString& ja,
+                      const QString& nee);
     void WerkAntwoordenBij(int rij);
     void PasKolommenAan();
     std::string Datapad() const;
@@ -100,11 +118,15 @@ class FrmOefeningen : public QMainWindow {
     QSplitter* splitser_;
     QWidget* alleenLezen_;
     QLabel* alleenLezenTekst_;
+    QPushButton* eigenKopie_;
+    QPushButton* inMap_;
+    std::unique_ptr<QTemporaryDir> uitgepakt_; // the set of a .prijslab file, until added
+    std::string uitgepaktSet_, setbestand_;
     QDockWidget* hulp_ = nullptr;
     QGroupBox* antwoorden_;
     QFormLayout* antwoordIndeling_;
     int berekendeBreedte_ = 0; // of the computed columns together, also while hidden
-    Bestandsstand gezien_; // the table on disk as last asked about
+    Bestandsstand gezien_;     // the table on disk as last asked about
     bool vraagt_ = false;
 };
 

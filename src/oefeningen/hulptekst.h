@@ -48,8 +48,10 @@ inline constexpr const char* kHulptekst =
     "<p>De set die met Prijslab meekomt, kun je niet wijzigen. Druk op <b>Eigen kopie maken</b>: "
     "je wijzigingen gaan mee, en Prijslab gebruikt je eigen set voortaan. <b>Bestand, Nieuwe "
     "set</b> maakt ook een eigen set.</p>"
-    "<p>Een set is een map met de tabel en de afbeeldingen. Om hem te delen, kopieer je die hele "
-    "map, bijvoorbeeld op een USB-stick. Een collega opent hem met <b>Bestand, Openen</b> en "
-    "maakt er met <b>Bestand, Eigen kopie maken</b> zijn eigen set van.</p>";
+    "<p><b>Delen</b>: <b>Bestand, Set delen</b> zet de hele set in &eacute;&eacute;n bestand "
+    "(<i>naam.prijslab</i>), met de afbeeldingen en deuntjes. Mail het naar een collega of zet "
+    "het op de schoolschijf. Een dubbelklik op zo'n bestand, of <b>Bestand, Set uit bestand "
+    "openen</b>, toont de set in dit venster; met <b>Als eigen set toevoegen</b> of <b>In een "
+    "map zetten</b> wordt hij van jou.</p>";
 
 } // namespace prijslab

@@ -5,6 +5,7 @@
 #include "frmoefeningen.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <QApplication>
 #include <QCommandLineParser>
@@ -16,10 +17,11 @@
 namespace {
 
 constexpr std::string_view kGebruik =
-    "Gebruik: prijslab-oefeningen [MAP]\n"
+    "Gebruik: prijslab-oefeningen [MAP | BESTAND.prijslab]\n"
     "\n"
-    "Opent het venster om een oefenset voor Prijslab te maken, te controleren en te proberen.\n"
-    "Zonder MAP opent het de set die prijslab gebruikt (zie prijslab --help).\n";
+    "Opent het venster om een oefenset voor Prijslab te maken, te controleren, te proberen en\n"
+    "te delen. Zonder MAP opent het de set die prijslab gebruikt (zie prijslab --help).\n"
+    "Een gedeelde set (BESTAND.prijslab) opent het om te bekijken en toe te voegen.\n";
 
 // The exit status when the command line is answered or wrong; else nothing, with the folder to
 // open in `map` (nothing for the set in use).
@@ -70,7 +72,11 @@ int main(int argc, char* argv[]) {
                                     QString::fromStdString(programmaMap + "/prijslab"));
     venster.show();
     venster.activateWindow();
-    if (map)
+    std::error_code fout;
+    // A folder is a set; anything else is taken for a set shared as one file.
+    if (map && !std::filesystem::is_directory(*map, fout))
+        venster.OpenSetbestand(*map);
+    else if (map)
         venster.OpenSet(*map);
     else
         venster.OpenSetInGebruik();

@@ -195,6 +195,16 @@ QVariant Tabelmodel::data(const QModelIndex& index, int rol) const {
             if (!teksten.isEmpty()) return AlsTekst(teksten.join('\n'));
             break;
         }
+        case Qt::AccessibleDescriptionRole: {
+            // What the colour shows, for whom cannot see it.
+            QStringList teksten;
+            for (const Bevinding* b : opVeld(kolom))
+                teksten << (b->ernst == Ernst::Probleem ? QStringLiteral("Probleem: ")
+                                                        : QStringLiteral("Waarschuwing: ")) +
+                               Q(b->tekst);
+            if (!teksten.isEmpty()) return teksten.join(' ');
+            break;
+        }
         case Qt::BackgroundRole: {
             const auto v = opVeld(kolom);
             if (v.empty()) break;

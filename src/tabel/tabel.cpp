@@ -1,5 +1,7 @@
 // prijslab-tabel [--niveau 1|2] [FILE | FOLDER]
 // prijslab-tabel --werkblad FILE.pdf [--niveau 1|2] [--aantal 10|20|30] [--start N] [FILE | FOLDER]
+// prijslab-tabel --deel SET.prijslab [--niveau 1|2] [FILE | FOLDER]
+// prijslab-tabel --uitpakken SET.prijslab [--niveau 1|2] FOLDER
 //
 // Checks an exercise table the way the program reads it, and prints for lines 1 to 40 the shown
 // price and the five expected answers. Problems go to stderr as FILE:LINE: message, warnings as
@@ -26,6 +28,7 @@
 #include "bestand/programmamap.h"
 #include "bestand/sets.h"
 #include "bestand/tekstbestand.h"
+#include "delen/setbestand.h"
 #include "drill/antwoorden.h"
 #include "drill/getallen.h"
 #include "drill/oefening.h"
@@ -43,6 +46,8 @@ constexpr std::string_view kGebruik =
     "Gebruik: prijslab-tabel [--niveau 1|2] [BESTAND | MAP]\n"
     "         prijslab-tabel --werkblad BLAD.pdf [--niveau 1|2] [--aantal 10|20|30]\n"
     "                        [--start REGEL] [BESTAND | MAP]\n"
+    "         prijslab-tabel --deel SET.prijslab [--niveau 1|2] [BESTAND | MAP]\n"
+    "         prijslab-tabel --uitpakken SET.prijslab [--niveau 1|2] MAP\n"
     "\n"
     "Zonder BESTAND controleert prijslab-tabel de oefenset die prijslab zou gebruiken\n"
     "(zie prijslab --help) en noemt de map ervan; met een MAP de set in die map\n"
@@ -62,9 +67,16 @@ constexpr std::string_view kGebruik =
     "trekt het werkblad hem zoals het programma. Na regel 40 gaat het werkblad verder met\n"
     "regel 1. Een tabel met fouten geeft geen werkblad.\n"
     "\n"
+    "Met --deel komt de set in een bestand om door te geven, SET.prijslab (een zip-bestand):\n"
+    "de tabel, de eigen helptekst, de afbeeldingen die de tabel noemt (ook die uit de set van\n"
+    "Prijslab zelf) en de deuntjes. De set wordt eerst gecontroleerd; een set met fouten wordt\n"
+    "niet gedeeld. Met --uitpakken wordt SET.prijslab een nieuwe set in MAP, een nieuwe of lege\n"
+    "map, die daarna gecontroleerd wordt zoals hierboven. Een bestand dat meer of iets anders\n"
+    "bevat dan een set wordt geweigerd.\n"
+    "\n"
     "Afsluitcode: 0 zonder fouten (waarschuwingen tellen niet), 1 met fouten, 2 als het\n"
-    "bestand niet gelezen of het werkblad niet geschreven kan worden of de opdracht niet\n"
-    "klopt.\n";
+    "bestand niet gelezen, het werkblad niet geschreven of de set niet gedeeld of uitgepakt\n"
+    "kan worden of de opdracht niet klopt.\n";
 
 // Text safe for a terminal: bytes that are no UTF-8 (a file name given on the command line) are
 // read as Windows-1252, and control characters (C0, DEL and C1) are written as \xNN.
@@ -92,7 +104,9 @@ std::string Zichtbaar(std::string_view bytes) {
 struct Opdracht {
     std::int16_t niveau = 1;
     std::string bestand;
-    std::optional<std::string> werkblad; // the PDF to make instead of the list
+    std::optional<std::string> werkblad;        // the PDF to make instead of the list
+    std::optional<std::string> deel, uitpakken; // the .prijslab file to write, or to unpack
+    std::string nieuweSet;                      // where --uitpakken puts the set
     std::optional<int> aantal, start;
 };
 
@@ -114,8 +128,11 @@ std::optional<Opdracht> LeesOpdracht(int argc, char** argv, bool& hulp) {
         niveauOptie(QStringLiteral("niveau"), QString(), QStringLiteral("1|2")),
         werkbladOptie(QStringLiteral("werkblad"), QString(), QStringLiteral("BLAD.pdf")),
         aantalOptie(QStringLiteral("aantal"), QString(), QStringLiteral("10|20|30")),
-        startOptie(QStringLiteral("start"), QString(), QStringLiteral("REGEL"));
-    lezer.addOptions({hulpOptie, niveauOptie, werkbladOptie, aantalOptie, startOptie});
+        startOptie(QStringLiteral("start"), QString(), QStringLiteral("REGEL")),
+        deelOptie(QStringLiteral("deel"), QString(), QStringLiteral("SET.prijslab")),
+        uitpakOptie(QStringLiteral("uitpakken"), QString(), QStringLiteral("SET.prijslab"));
+    lezer.addOptions(
+        {hulpOptie, niveauOptie, werkbladOptie, aantalOptie, startOptie, deelOptie, uitpakOptie});
     QStringList argumenten = Argumenten(argc, argv);
     // Nothing after the first --help is read, so what comes before it decides between help and
     // a wrong command line: the shortest start of the line that asks for help.
@@ -147,6 +164,15 @@ std::optional<Opdracht> LeesOpdracht(int argc, char** argv, bool& hulp) {
         opdracht.start = Geheel(Bytes(start), 1, kAantalRegels);
         if (!opdracht.start) return std::nullopt;
     }
+    for (const auto& [optie, bestand] :
+         {std::pair{&deelOptie, &opdracht.deel}, std::pair{&uitpakOptie, &opdracht.uitpakken}})
+        for (const QString& naam : lezer.values(*optie)) {
+            if (naam.isEmpty()) return std::nullopt;
+            *bestand = Bytes(naam);
+        }
+    // One thing at a time: a list, a worksheet, a shared set or an unpacked one.
+    if ((opdracht.werkblad ? 1 : 0) + (opdracht.deel ? 1 : 0) + (opdracht.uitpakken ? 1 : 0) > 1)
+        return std::nullopt;
     if (lezer.isSet(hulpOptie)) {
         // Only as itself: --h, -hh and -xh are no way of asking.
         hulp = argumenten.back() == u"--help" || argumenten.back() == u"-h";
@@ -154,6 +180,13 @@ std::optional<Opdracht> LeesOpdracht(int argc, char** argv, bool& hulp) {
     }
     const bool bestandGezien = !lezer.positionalArguments().isEmpty();
     if (bestandGezien) opdracht.bestand = Bytes(lezer.positionalArguments().front());
+    // The new set's folder; its table is there once the file is unpacked.
+    if (opdracht.uitpakken) {
+        if (!bestandGezien || opdracht.aantal || opdracht.start) return std::nullopt;
+        opdracht.nieuweSet = opdracht.bestand;
+        opdracht.bestand = Datapad(opdracht.nieuweSet);
+        return opdracht;
+    }
     // No file: the set the program would use, and a folder: the set in it.
     std::error_code fout;
     if (!bestandGezien) {
@@ -236,6 +269,31 @@ int Werkblad(const Opdracht& opdracht) {
     return 0;
 }
 
+// The set shared as one file, after the check: a set with problems stays unshared.
+int Deel(const Opdracht& opdracht) {
+    const std::vector<std::string> mappen = Mappen(opdracht);
+    const Tabeluitslag uitslag = ControleerTabel(opdracht.bestand, mappen);
+    for (const Bevinding& b : uitslag.bevindingen)
+        Meld(opdracht, b);
+    if (uitslag.Problemen()) return 1;
+    DeelSet(SetVan(opdracht), *opdracht.deel, mappen);
+    return 0;
+}
+
+// A new set from a .prijslab file, then checked as any set. A file that is refused, or a folder
+// that cannot take the set, says why and gives 2.
+int PakUitEnControleer(const Opdracht& opdracht) {
+    try {
+        PakUit(*opdracht.uitpakken, opdracht.nieuweSet);
+    } catch (const Fout& fout) {
+        std::cerr << (fout.bestand().empty() ? "prijslab-tabel" : Zichtbaar(fout.bestand())) << ": "
+                  << Zichtbaar(fout.wat()) << '\n';
+        return 2;
+    }
+    std::cerr << "prijslab-tabel: de nieuwe oefenset in " << Zichtbaar(opdracht.nieuweSet) << '\n';
+    return Controleer(opdracht);
+}
+
 } // namespace
 
 int prijslab::TabelControle(int argc, char** argv) {
@@ -252,6 +310,8 @@ int prijslab::TabelControle(int argc, char** argv) {
     // Every failure ends in exit status 2 with a Dutch message, never in an abort.
     try {
         if (opdracht->werkblad) return Werkblad(*opdracht);
+        if (opdracht->deel) return Deel(*opdracht);
+        if (opdracht->uitpakken) return PakUitEnControleer(*opdracht);
         return Controleer(*opdracht);
     } catch (const Fout& fout) {
         std::cerr << Zichtbaar(fout.bestand()) << ": " << Zichtbaar(fout.wat()) << '\n';

@@ -68,6 +68,8 @@ class NepVragen : public Dialogen {
     QString KiesMap(QWidget*, const QString&, const QString&) override { return map; }
     QString KiesAfbeelding(QWidget*, const QString&) override { return afbeelding; }
     QString KiesPdf(QWidget*, const QString&) override { return pdf; }
+    QString KiesSetbestand(QWidget*, bool, const QString&) override { return setbestand; }
+    QString setbestand;
     Antwoord Vraag(QWidget*, const QString& titel, const QString& tekst, const QString&,
                    const QString&, bool, bool neeStandaard) override {
         vragen.push_back({titel, tekst});
@@ -413,6 +415,55 @@ class TestOefeningen : public Hoofdvenstertest {
         QCOMPARE(Lees(geleverd + "/Data/prijslab.txt"), Tabel1252());
     }
 
+    // A set travels as one file: shared from the window, opened read-only, and added as a set of
+    // its own with the changes made meanwhile; an own set already there is kept beside it.
+    void eenSetAlsEenBestand() {
+        const std::string thuis = tmp->Pad() + "/thuis";
+        const Omgevingswaarde home("XDG_DATA_HOME", thuis);
+        openMet(Tabel1252());
+        const std::string bestand = tmp->Pad() + "/klas 8";
+        vragen->setbestand = QString::fromStdString(bestand);
+        scherm->DeelSet();
+        QCOMPARE(vragen->berichten.size(), std::size_t(1));
+        QVERIFY(Lees(bestand + ".prijslab").starts_with("PK"));
+
+        QVERIFY(scherm->OpenSetbestand(bestand + ".prijslab"));
+        scherm->show();
+        auto* balk = scherm->findChild<QWidget*>(QStringLiteral("alleenLezen"));
+        QVERIFY(balk->isVisible());
+        QVERIFY(scherm->findChild<QPushButton*>(QStringLiteral("inMap"))->isVisible());
+        QVERIFY(zet(0, KolomArtikel, QStringLiteral("Step")));
+        vragen->map = QString::fromStdString(tmp->Pad() + "/juf");
+        Schrijf(tmp->Pad() + "/juf/brief.txt", "Beste ouders");
+        QVERIFY(scherm->VoegSetbestandToe(false));
+        QCOMPARE(scherm->Set(), tmp->Pad() + "/juf/klas 8");
+        QCOMPARE(Lees(scherm->Set() + "/Data/prijslab.txt"), Tabel1252());
+        QCOMPARE(Lees(scherm->Set() + "/Beeld/fiets.png"), Lees(geleverd + "/Beeld/fiets.png"));
+        QVERIFY(document().Gewijzigd());
+        QVERIFY(!balk->isVisible());
+        QVERIFY(vragen->berichten.back().tekst.contains(QStringLiteral("prijslab --map")));
+
+        // As the own set, where one is already: asked, and the old one kept beside it.
+        Schrijf(thuis + "/prijslab/Data/prijslab.txt", "oud\n");
+        vragen->antwoorden = {Dialogen::Nee}; // the change above: not saved
+        QVERIFY(scherm->OpenSetbestand(bestand + ".prijslab"));
+        vragen->antwoorden = {Dialogen::Ja};
+        QVERIFY(scherm->VoegSetbestandToe(true));
+        QCOMPARE(scherm->Set(), thuis + "/prijslab");
+        QCOMPARE(Lees(thuis + "/prijslab/Data/prijslab.txt"), Tabel1252());
+        std::vector<std::string> oud;
+        for (const auto& e : fs::directory_iterator(thuis))
+            if (e.path().filename() != "prijslab")
+                oud.push_back(Lees(e.path().string() + "/Data/prijslab.txt"));
+        QCOMPARE(oud, std::vector<std::string>{"oud\n"});
+
+        // A file that is no set: a message, and the window goes on with its set.
+        Schrijf(tmp->Pad() + "/tekst.prijslab", "Dit is geen zip.\n");
+        QVERIFY(!scherm->OpenSetbestand(tmp->Pad() + "/tekst.prijslab"));
+        QVERIFY(vragen->berichten.back().tekst.contains(QStringLiteral("tekst.prijslab")));
+        QCOMPARE(scherm->Set(), thuis + "/prijslab");
+    }
+
     // Ctrl+Tab goes round the parts of the window; the toolbar's level and the preview's are one;
     // F1 shows the help beside the table and hides it again.
     void delenVanHetVenster() {
@@ -560,6 +611,13 @@ class TestOefeningen : public Hoofdvenstertest {
                     .data(vakje, Qt::ToolTipRole)
                     .toString()
                     .contains(QString::fromStdString(regels.front().tekst)));
+        // Not by colour alone: the cell's description says it, and the window is unsaved.
+        QAccessibleInterface* cel = QAccessible::queryAccessibleInterface(&scherm->Tabel())
+                                        ->tableInterface()
+                                        ->cellAt(4, KolomAfbeelding);
+        QVERIFY(cel->text(QAccessible::Description).startsWith(QStringLiteral("Probleem: ")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(scherm.get())->text(QAccessible::Name),
+                 QStringLiteral("Prijslab - oefeningen maken: set, niet bewaard"));
         document().Stapel().undo();
         QVERIFY(model().data(meldingen).toString().isEmpty());
         QVERIFY(!model().data(vakje, Qt::BackgroundRole).isValid());
