@@ -337,10 +337,10 @@ void FrmOefeningen::WerkTitelBij() {
     setWindowTitle(QStringLiteral("%1[*] - Prijslab - oefeningen maken").arg(naam));
     setWindowModified(document_.Gewijzigd());
     // A screen reader says the name, not the title's "*".
-    setAccessibleName(QStringLiteral("Prijslab - oefeningen maken: %1%2")
-                          .arg(document_.Open() ? Q(SetNaam(document_.Set())) : naam,
-                               document_.Gewijzigd() ? QStringLiteral(", niet bewaard")
-                                                     : QString()));
+    setAccessibleName(
+        QStringLiteral("Prijslab - oefeningen maken: %1%2")
+            .arg(document_.Open() ? Q(SetNaam(document_.Set())) : naam,
+                 document_.Gewijzigd() ? QStringLiteral(", niet bewaard") : QString()));
     if (document_.Open())
         status_->setText(
             QStringLiteral("Set: %1    Tabel: %2 (%3), %4 regels")
@@ -464,7 +464,7 @@ void FrmOefeningen::KiesSetbestandEnOpen() {
 
 bool FrmOefeningen::OpenSetbestand(const std::string& bestand) {
     if (!MagWeg()) return false;
-    auto map = std::make_unique<QTemporaryDir>();
+    auto map = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/prijslab-set-XXXXXX");
     const std::string set = map->path().toStdString() + "/set";
     try {
         if (!map->isValid())
@@ -541,6 +541,8 @@ bool FrmOefeningen::VoegSetbestandToe(bool alsEigen) {
         }
     }
     try {
+        // A fresh account has no ~/.local/share yet.
+        fs::create_directories(fs::path(doel).parent_path(), fout);
         PakUit(setbestand_, doel);
         document_.Verhuis(doel);
     } catch (const std::exception& e) {

@@ -418,7 +418,7 @@ class TestOefeningen : public Hoofdvenstertest {
     // A set travels as one file: shared from the window, opened read-only, and added as a set of
     // its own with the changes made meanwhile; an own set already there is kept beside it.
     void eenSetAlsEenBestand() {
-        const std::string thuis = tmp->Pad() + "/thuis";
+        const std::string thuis = tmp->Pad() + "/thuis/.local/share"; // not there yet
         const Omgevingswaarde home("XDG_DATA_HOME", thuis);
         openMet(Tabel1252());
         const std::string bestand = tmp->Pad() + "/klas 8";
@@ -443,19 +443,24 @@ class TestOefeningen : public Hoofdvenstertest {
         QVERIFY(!balk->isVisible());
         QVERIFY(vragen->berichten.back().tekst.contains(QStringLiteral("prijslab --map")));
 
-        // As the own set, where one is already: asked, and the old one kept beside it.
-        Schrijf(thuis + "/prijslab/Data/prijslab.txt", "oud\n");
+        // As the own set of an account that has none yet, not even its folder.
         vragen->antwoorden = {Dialogen::Nee}; // the change above: not saved
+        QVERIFY(scherm->OpenSetbestand(bestand + ".prijslab"));
+        QVERIFY(scherm->VoegSetbestandToe(true));
+        QCOMPARE(scherm->Set(), thuis + "/prijslab");
+        QCOMPARE(Lees(thuis + "/prijslab/Data/prijslab.txt"), Tabel1252());
+        // Where one is already: asked, and the old one kept beside it.
+        QVERIFY(zet(0, KolomArtikel, QStringLiteral("oud")));
+        QVERIFY(scherm->Opslaan());
         QVERIFY(scherm->OpenSetbestand(bestand + ".prijslab"));
         vragen->antwoorden = {Dialogen::Ja};
         QVERIFY(scherm->VoegSetbestandToe(true));
-        QCOMPARE(scherm->Set(), thuis + "/prijslab");
         QCOMPARE(Lees(thuis + "/prijslab/Data/prijslab.txt"), Tabel1252());
         std::vector<std::string> oud;
         for (const auto& e : fs::directory_iterator(thuis))
             if (e.path().filename() != "prijslab")
-                oud.push_back(Lees(e.path().string() + "/Data/prijslab.txt"));
-        QCOMPARE(oud, std::vector<std::string>{"oud\n"});
+                oud.push_back(Lees(e.path().string() + "/Data/prijslab.txt").substr(0, 21));
+        QCOMPARE(oud, std::vector<std::string>{"Beeld/fiets.png|oud|8"});
 
         // A file that is no set: a message, and the window goes on with its set.
         Schrijf(tmp->Pad() + "/tekst.prijslab", "Dit is geen zip.\n");
