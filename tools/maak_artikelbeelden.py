@@ -5,7 +5,7 @@ Each picture is 434 x 434 pixels (twice the size the main window shows, so it
 stays sharp when the window scales up): a pale rounded tile with the article on
 it. The articles come from the colour glyphs of Noto Color Emoji (Debian package
 fonts-noto-color-emoji, SIL Open Font License 1.1); articles without a fitting
-glyph (towels, wine bottles, a box of crayons, skis) are composed here from
+glyph (towels, a box of crayons, skis) are composed here from
 simple shapes and glyphs. Running the script again writes the same files.
 
 Usage: tools/maak_artikelbeelden.py [output folder]   (default data/Beeld)
@@ -217,55 +217,6 @@ def handdoeken():
     return im
 
 
-def wijnfles(hoogte):
-    """A red-wine bottle of dark green glass with a label."""
-    s = hoogte / 300
-    b = int(92 * s)
-    im = Image.new('RGBA', (b, hoogte), (0, 0, 0, 0))
-    d = ImageDraw.Draw(im)
-    glas = (38, 74, 52)
-    nek_b = int(30 * s)
-    nx0 = (b - nek_b) // 2
-    schouder = int(128 * s)
-    # Body, shoulders and neck.
-    afgerond(d, (0, schouder, b - 1, hoogte - 1), int(14 * s), glas)
-    d.ellipse((0, schouder - int(50 * s), b - 1, schouder + int(50 * s)), fill=glas)
-    d.rectangle((nx0, int(20 * s), nx0 + nek_b, schouder - int(30 * s)), fill=glas)
-    # Foil capsule over the cork.
-    afgerond(d, (nx0 - int(2 * s), 0, nx0 + nek_b + int(2 * s), int(62 * s)),
-             int(5 * s), (128, 20, 42))
-    d.rectangle((nx0 - int(2 * s), int(52 * s), nx0 + nek_b + int(2 * s), int(58 * s)),
-                fill=(96, 12, 30))
-    # Label.
-    ly0, ly1 = int(168 * s), int(252 * s)
-    afgerond(d, (int(8 * s), ly0, b - 1 - int(8 * s), ly1), int(4 * s), (246, 236, 210))
-    d.ellipse((b // 2 - int(13 * s), ly0 + int(12 * s), b // 2 + int(13 * s),
-               ly0 + int(38 * s)), fill=(150, 26, 48))
-    for ry in (ly0 + int(50 * s), ly0 + int(62 * s)):
-        d.line((int(22 * s), ry, b - int(22 * s), ry), fill=(150, 120, 80),
-               width=max(1, int(4 * s)))
-    # Shine on the glass.
-    d.rounded_rectangle((int(12 * s), schouder - int(8 * s), int(22 * s), ly0 - int(8 * s)),
-                        radius=int(5 * s), fill=(120, 160, 130))
-    d.rounded_rectangle((int(12 * s), ly1 + int(8 * s), int(22 * s),
-                         hoogte - int(14 * s)), radius=int(5 * s), fill=(90, 130, 100))
-    return im
-
-
-def wijn():
-    """Three bottles of red wine and a filled glass in front."""
-    h = 290 * SS
-    fles = wijnfles(h)
-    stap = int(fles.width * 0.92)
-    im = Image.new('RGBA', (fles.width + 2 * stap + 60 * SS, h + 20 * SS), (0, 0, 0, 0))
-    im.alpha_composite(kleur_schaduw(fles, 0.85), (0, 0))
-    im.alpha_composite(kleur_schaduw(fles, 0.85), (2 * stap, 0))
-    im.alpha_composite(fles, (stap, 16 * SS))
-    g = passend(glyph('\U0001F377'), 150 * SS, 150 * SS)
-    im.alpha_composite(g, (im.width - g.width, im.height - g.height))
-    return im
-
-
 def kleurpotloden():
     """A box with crayons of several colours standing in it."""
     krijt = glyph('\U0001F58D').rotate(-135, resample=Image.BICUBIC, expand=True)
@@ -352,7 +303,7 @@ ARTIKELEN = {
     'sportschoenen': lambda: paar('\U0001F45F'),
     'fiets': lambda: enkel('\U0001F6B2'),
     'skateboard': lambda: enkel('\U0001F6F9'),
-    'wijn': wijn,
+    'boeken': lambda: enkel('\U0001F4DA'),
     'overhemden': overhemden,
     'handdoeken': handdoeken,
     'spijkerbroek': lambda: enkel('\U0001F456'),

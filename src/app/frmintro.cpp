@@ -50,7 +50,8 @@ void FrmIntro::Timer1_Timer() {
     ZetHoofdVenster(hoofdvenster);
     hoofdvenster->showAsDesigned();
     GeefSchermTerugBijTonen(*hoofdvenster);
-    Gebruikersnaam = NaamVanAntwoord(forms::dialogs().inputBox(NaamVraag, "JE NAAM IS ..."));
+    Gebruikersnaam =
+        NaamVanAntwoord(forms::dialogs().limitedInputBox(NaamVraag, "JE NAAM IS ...", NaamLengte));
     close();
 }
 

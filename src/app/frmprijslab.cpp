@@ -95,6 +95,7 @@ void FrmPrijslab::Form_Load() {
     reeks_.MaxScore = 0;
     reeks_.Modus = 1;
     reeks_.Score = 0;
+    reeks_.HaalbareScore = 0;
     label("lblScore").setCaption(std::to_string(reeks_.Score));
     label("lblMaxScore").setCaption("0");
     image("imgControle").setVisible(false);
@@ -238,7 +239,8 @@ std::vector<QRect> FrmPrijslab::dialogKeepClear() const {
 }
 
 void FrmPrijslab::txtOplossing2_Change() {
-    ToonVakjeKnop();
+    // A bonus exercise is checked after its last box: three empty boxes would be marked wrong.
+    if (reeks_.Modus == 1) ToonVakjeKnop();
 }
 void FrmPrijslab::txtOplossing5_Change() {
     ToonVakjeKnop();
@@ -256,7 +258,9 @@ void FrmPrijslab::cmdControleer_Click() {
     const bool bonus = reeks_.Modus == 2;
     Beoordeel(reeks_, ingevuld, verwacht);
     label("lblScore").setCaption(std::to_string(reeks_.Score));
-    label("lblMaxScore").setCaption(std::to_string(reeks_.MaxScore));
+    // The pupil's points against what the checked boxes could earn; MaxScore only counts the
+    // schedule on.
+    label("lblMaxScore").setCaption(std::to_string(reeks_.HaalbareScore));
     ToonMelding(bonus);
     BepaalModus();
     ControleerEinde();

@@ -16,7 +16,7 @@
 namespace prijslab {
 
 void imgHelp_Click() {
-    // Every click opens one more window on top of the others. A help text that cannot be read
+    // One help window, brought to the front by every click. A help text that cannot be read
     // opens none, with a message; the series goes on.
     OpenHelp(SchermFactor());
 }

@@ -10,7 +10,7 @@ class FrmPrijslab;
 void VerbindIconen(FrmPrijslab& hoofdvenster);
 
 void imgInfo_Click();
-// Opens a new help window each time.
+// Opens the help window, or brings the open one to the front.
 void imgHelp_Click();
 void imgSluiten_Click(FrmPrijslab& hoofdvenster);
 

@@ -85,8 +85,8 @@ bool BegintMetAantal(std::string_view artikel) {
 } // namespace
 
 std::string ZinWerkwoord(const std::string& artikel) {
-    const bool meervoud = artikel == "3 Flessen rode wijn" || artikel == "2 Overhemden" ||
-                          artikel == "Deze 6 handdoeken" || BegintMetAantal(artikel);
+    const bool meervoud =
+        artikel == "2 Overhemden" || artikel == "Deze 6 handdoeken" || BegintMetAantal(artikel);
     return meervoud ? "kosten normaal" : "kost normaal";
 }
 

@@ -69,9 +69,9 @@ Oefening MaakOefening(std::string_view tekst, const std::string& bestand, long r
 // short (as GeenOefening says), or the line has fewer than seven fields.
 Oefening LeesOefening(const std::string& datapad, std::int32_t regel);
 
-// The verb after the article: "kosten normaal" for the three plural articles of the shipped table
-// and for an article that starts with a whole number of 2 or more ("4 Boeken"); "kost normaal"
-// for every other.
+// The verb after the article: "kosten normaal" for an article that starts with a whole number of
+// 2 or more ("3 Kinderboeken") and for the two other plural articles of the shipped table;
+// "kost normaal" for every other.
 std::string ZinWerkwoord(const std::string& artikel);
 
 // The draw of KiesStartregel: volgende gives a value in [0, 1), herzaai seeds the generator anew.

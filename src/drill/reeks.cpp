@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
+#include <string_view>
 
 namespace prijslab {
 
@@ -14,6 +15,13 @@ namespace {
 std::int16_t Begrensd(int waarde) {
     return static_cast<std::int16_t>(
         std::min<int>(waarde, std::numeric_limits<std::int16_t>::max()));
+}
+
+// A pupil cannot see a blank before or after a number in the box.
+std::string_view ZonderRandblanco(std::string_view tekst) {
+    const std::size_t begin = tekst.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) return {};
+    return tekst.substr(begin, tekst.find_last_not_of(" \t") - begin + 1);
 }
 
 template <std::size_t N> bool EenVan(int waarde, const std::array<std::int16_t, N>& lijst) {
@@ -33,12 +41,14 @@ bool Beoordeel(ReeksStatus& status, const std::array<std::string, 5>& ingevuld,
     const bool bonus = status.Modus == 2;
     if (status.Modus != 1 && !bonus) return false;
     const std::size_t vakjes = bonus ? 5 : 2;
+    const int punten = status.Niveau == 1 ? 1 : 2;
     for (std::size_t i = 0; i < vakjes; ++i) {
-        if (ingevuld[i] == *juist[i]) {
+        if (ZonderRandblanco(ingevuld[i]) == *juist[i]) {
             ++status.AantalJuist;
-            status.Score += status.Niveau == 1 ? 1 : 2;
+            status.Score += punten;
         }
     }
+    status.HaalbareScore += int(vakjes) * punten;
     if (bonus)
         status.MaxScore = VerhoogMaxBonus(status.MaxScore, status.Niveau);
     else
@@ -115,7 +125,7 @@ Melding UitslagMelding(bool bonus, bool allesJuist, const Vraagteksten& v, const
     if (bonus) {
         uitwerking +=
             "\r\n" + Regels({
-                         v.Vraag4 + " € stuks maal " + a.Netto1 + " € is " + a.Prijs2 + " €",
+                         v.Vraag4 + " stuks maal " + a.Netto1 + " € is " + a.Prijs2 + " €",
                          v.Vraag5 + " % van " + a.Prijs2 + " € is " + a.Korting2 + " €",
                          a.Prijs2 + " € min " + a.Korting2 + " € is " + a.Netto2 + " €",
                      });

@@ -17,7 +17,10 @@ struct ReeksStatus {
     int Doelscore = 30;      // MaxScore at which the series ends
     int Score = 0;
     std::int16_t MaxScore = 0; // running maximum, also the progress of the series
-    std::int16_t Modus = 1;    // 1 = normal exercise (two boxes), 2 = bonus exercise (five)
+    // The points the boxes checked so far could earn: what the pupil's score is measured
+    // against. MaxScore runs ahead of it after some bonus exercises, as the schedule needs.
+    int HaalbareScore = 0;
+    std::int16_t Modus = 1; // 1 = normal exercise (two boxes), 2 = bonus exercise (five)
     int AantalJuist = 0;
     std::int16_t Startregel = 1;
     std::int32_t Regel = 1;
@@ -29,9 +32,10 @@ const char* NiveauNaam(std::int16_t niveau);
 
 int DoelscoreVoor(int aantalOefeningen, std::int16_t niveau);
 
-// The check: compares the boxes of the current kind of exercise with the expected texts, adds the
-// points and raises MaxScore. True when every box of this exercise is right (AantalJuist is
-// exactly 2 or 5, so a second check of the same exercise is never all right).
+// The check: compares the boxes of the current kind of exercise with the expected texts (blanks
+// before and after an answer do not count), adds the points, the points the boxes could earn
+// and raises MaxScore. True when every box of this exercise is right (AantalJuist is exactly 2
+// or 5, so a second check of the same exercise is never all right).
 bool Beoordeel(ReeksStatus& status, const std::array<std::string, 5>& ingevuld,
                const Antwoorden& verwacht);
 

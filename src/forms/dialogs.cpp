@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -45,11 +46,18 @@ class PlacedMessageBox final : public QMessageBox {
         std::vector<QRect> clear;
         for (const QRect& r : form->dialogKeepClear())
             clear.emplace_back(form->mapToGlobal(r.topLeft()), r.size());
-        // A window moves by the top left corner of its frame (there is none before a window
-        // manager frames the box).
-        const QSize size = frameGeometry().size().expandedTo(this->size());
+        // A window manager frames the box as it framed the window, after the box is placed:
+        // the place is found for the box with such a frame, and the box goes inside it, so that
+        // its title bar does not come over what lies just above. A window moves by the top left
+        // corner of its frame, or of itself while it has none.
+        const QRect outer = form->frameGeometry(), inner = form->geometry();
+        const QMargins windowFrame(inner.left() - outer.left(), inner.top() - outer.top(),
+                                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        const QMargins frame = frameGeometry() == geometry() ? windowFrame : QMargins();
         const QPoint centre = form->mapToGlobal(form->rect().center());
-        move(dialogPosition(size, screen->availableGeometry(), clear, centre));
+        const QPoint place = dialogPosition(frameGeometry().size().grownBy(frame),
+                                            screen->availableGeometry(), clear, centre);
+        move(place + QPoint(frame.left(), frame.top()));
     }
 };
 
@@ -70,6 +78,15 @@ class QtDialogs final : public Dialogs {
     }
 
     std::string inputBox(const std::string& prompt, const std::string& title) override {
+        return ask(prompt, title, 0);
+    }
+    std::string limitedInputBox(const std::string& prompt, const std::string& title,
+                                int maxLength) override {
+        return ask(prompt, title, maxLength);
+    }
+
+  private:
+    static std::string ask(const std::string& prompt, const std::string& title, int maxLength) {
         QInputDialog box(owner());
         box.setWindowTitle(shown(title));
         // The dialog makes its label on the first text; it is plain before it holds the prompt.
@@ -77,6 +94,8 @@ class QtDialogs final : public Dialogs {
         if (auto* label = box.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
         box.setLabelText(shown(prompt));
         box.setTextValue(QString());
+        if (auto* line = box.findChild<QLineEdit*>(); line && maxLength > 0)
+            line->setMaxLength(maxLength);
         box.setOkButtonText(QStringLiteral("OK"));
         box.setCancelButtonText(QStringLiteral("Annuleren"));
         box.setWindowModality(Qt::ApplicationModal);
@@ -92,6 +111,11 @@ QtDialogs& real() {
 Dialogs* current = nullptr;
 
 } // namespace
+
+std::string Dialogs::limitedInputBox(const std::string& prompt, const std::string& title,
+                                     int maxLength) {
+    return QString::fromStdString(inputBox(prompt, title)).left(maxLength).toStdString();
+}
 
 Dialogs& dialogs() {
     return current ? *current : real();

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <utility>
 
 namespace forms {
 
@@ -121,9 +123,19 @@ void Form::moveTo(double leftTwips, double topTwips) {
 void Form::setBackgroundPicture(const QImage& picture) {
     // Drawn from its palette the picture gives the same pixels as from a full-colour copy.
     background_ = compactPicture(picture);
+    margins_ = {};
+    marginsMade_ = false;
+    // The picture and its margins cover the whole window: Qt need not fill it first (a 4 MB
+    // pass on a maximised window).
+    setAttribute(Qt::WA_OpaquePaintEvent, !background_.isNull());
+    update();
+}
+
+void Form::makeMargins() {
     // The margins of a screen wider or taller than the design carry on the average colour of
     // each edge row and column of the picture: one-pixel strips and corners, made from thin
-    // copies of the edges only.
+    // copies of the edges only. Most screens show none, so they wait for the first that does.
+    marginsMade_ = true;
     const QImage& beeld = background_;
     const int w = beeld.width(), h = beeld.height(), rand = std::max(1, std::min(w, h) / 12);
     auto gemiddeld = [&](QRect r, int tw, int th) {
@@ -145,7 +157,6 @@ void Form::setBackgroundPicture(const QImage& picture) {
                     gemiddeld(QRect(w - rand, 0, rand, h), 1, h),
                     gemiddeld(QRect(w - rand, h - rand, rand, rand), 1, 1)};
     }
-    update();
 }
 
 void Form::rescale() {
@@ -161,6 +172,7 @@ void Form::rescale() {
 
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    if (std::exchange(restoring_, false)) QTimer::singleShot(0, this, [this] { placeRestored(); });
     rescale();
 }
 
@@ -177,6 +189,9 @@ void Form::paintEvent(QPaintEvent* e) {
                       h * scale_.factor);
     const double xs[] = {0, doel.left(), doel.right(), double(width())};
     const double ys[] = {0, doel.top(), doel.bottom(), double(height())};
+    // Where the pieces meet at a fraction of a pixel, the window's colour shows as before.
+    if (!doel.contains(QRectF(rect())))
+        painter.fillRect(e->rect(), palette().brush(backgroundRole()));
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             const QRectF d(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]);
@@ -185,6 +200,7 @@ void Form::paintEvent(QPaintEvent* e) {
                 painter.drawImage(d, background_, QRectF(background_.rect()));
                 continue;
             }
+            if (!marginsMade_) makeMargins();
             const QPixmap& stuk = margins_[std::size_t(3 * i + j)];
             painter.drawPixmap(d, stuk, QRectF(stuk.rect()));
         }
@@ -193,6 +209,42 @@ void Form::paintEvent(QPaintEvent* e) {
 void Form::mouseMoveEvent(QMouseEvent* e) {
     QWidget::mouseMoveEvent(e);
     if (onMouseMove) guarded(onMouseMove);
+}
+
+void Form::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || design_.placement != Placement::Maximised) return;
+    // Restored from maximised, a window gets back the size it was given before it was framed,
+    // the whole work area, and its title bar lies above the screen. The window manager may
+    // restore it before this change reaches the window or after: it is placed again once it
+    // has its restored size.
+    restoring_ = static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMaximized &&
+                 windowState() == Qt::WindowNoState;
+    if (restoring_) QTimer::singleShot(0, this, [this] { placeRestored(); });
+}
+
+void Form::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (std::exchange(restoring_, false)) QTimer::singleShot(0, this, [this] { placeRestored(); });
+}
+
+void Form::placeRestored() {
+    const QScreen* s = screen();
+    if (windowState() != Qt::WindowNoState || !s) return;
+    const QRect area = s->availableGeometry();
+    if (area.contains(frameGeometry())) return;
+    restoring_ = false;
+    // The design's size at most, in the middle of the work area. The frame it has now may be
+    // that of the maximised window, which the window manager gives borders as it restores it:
+    // a tenth of the work area is left for them.
+    const QSize frame = frameGeometry().size() - size();
+    const QSize design(int(std::lround(design_.width / TwipsPerPixel)),
+                       int(std::lround(design_.height / TwipsPerPixel)));
+    const QSize inside = design.boundedTo(area.size() * 0.9 - frame);
+    resize(inside);
+    // A window moves by the top left corner of its frame.
+    move(area.topLeft() + QPoint((area.width() - inside.width() - frame.width()) / 2,
+                                 (area.height() - inside.height() - frame.height()) / 2));
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -69,22 +69,28 @@ class Form : public QWidget {
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
   private:
     template <class T> T& as(std::string_view name) const {
         auto* c = dynamic_cast<T*>(&control(name));
         if (!c)
-            throw prijslab::Fout("Het venster " + name_ + " heeft geen besturing " + std::string(name) +
-                       " van deze soort.");
+            throw prijslab::Fout("Het venster " + name_ + " heeft geen besturing " +
+                                 std::string(name) + " van deze soort.");
         return *c;
     }
     void rescale();
+    void placeRestored();
+    void makeMargins();
 
     std::string name_, caption_;
     FormDesign design_;
     Scale scale_;
     QImage background_;
     std::array<QPixmap, 9> margins_; // the pieces around the picture; [4] stays empty
+    bool marginsMade_ = false;       // made at the first paint that shows a margin
+    bool restoring_ = false;         // restored from maximised, until placed again
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, Control*, std::less<>> byName_;
 };

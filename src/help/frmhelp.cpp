@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <QKeyEvent>
+#include <QPointer>
 
 namespace prijslab {
 
@@ -34,6 +36,13 @@ std::string HelptekstPad() {
 }
 
 FrmHelp* OpenHelp(double factor) {
+    // One help window: another click brings it to the front.
+    static QPointer<FrmHelp> geopend;
+    if (geopend) {
+        geopend->raise();
+        geopend->activateWindow();
+        return geopend;
+    }
     FrmHelp* venster = nullptr;
     try {
         venster = new FrmHelp(factor);
@@ -43,6 +52,9 @@ FrmHelp* OpenHelp(double factor) {
         return nullptr;
     }
     venster->showAsDesigned();
+    // It takes the keyboard, so that Escape closes it.
+    venster->activateWindow();
+    geopend = venster;
     return venster;
 }
 
@@ -126,6 +138,16 @@ void FrmHelp::HerstartGang() {
 void FrmHelp::cmdEinde_Click() {
     tmrVeld_->setEnabled(false);
     close();
+}
+
+void FrmHelp::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Escape) return forms::Form::keyPressEvent(e);
+    cmdEinde_Click();
+}
+
+void FrmHelp::closeEvent(QCloseEvent* e) {
+    tmrVeld_->setEnabled(false);
+    forms::Form::closeEvent(e);
 }
 
 } // namespace prijslab

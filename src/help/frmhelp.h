@@ -26,6 +26,11 @@ class FrmHelp : public forms::Form {
     const Helpveld& Veld() const { return veld_; }
     forms::Timer& tmrVeld() { return *tmrVeld_; }
 
+  protected:
+    // Escape closes the window as "Sluiten" does, and so does the window manager's close button.
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
   private:
     void DrukRegel(int i);
     void HerstartGang();
@@ -37,8 +42,8 @@ class FrmHelp : public forms::Form {
     forms::PictureBox& picBackBuffer_;
 };
 
-// One more help window, shown. When the help text cannot be read none opens: a message box says
-// why and the program goes on; nullptr then.
+// The help window, shown in front: the one that is open, else a new one. When the help text
+// cannot be read none opens: a message box says why and the program goes on; nullptr then.
 FrmHelp* OpenHelp(double factor);
 
 } // namespace prijslab

@@ -1,10 +1,13 @@
 // The main window driven through its controls and handlers, as a pupil and a teacher use it.
+#include "app/achtergrond.h"
+#include "app/frmintro.h"
 #include "app/frmprijslab.h"
 #include "bestand/tekstbestand.h"
 #include "drill/oefening.h"
 #include "drill/reeks.h"
 #include "drill/weergave.h"
 #include "help/frmhelp.h"
+#include "screens/frmeinde.h"
 #include "tabel/tabel.h"
 #include "venstertest.h"
 #include "zin/zin.h"
@@ -13,12 +16,16 @@
 #include <iostream>
 #include <memory>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <sstream>
 #include <sys/stat.h>
 #include <utility>
@@ -26,10 +33,6 @@
 using namespace prijslab;
 
 namespace {
-
-const std::vector<int> SchemaNiveau1 = {2,  4,  9,  11, 13, 18, 20, 22, 28, 30,
-                                        32, 37, 39, 41, 46, 48, 50, 56, 58, 60,
-                                        67, 69, 71, 78, 80, 82, 89, 91, 93, 100};
 
 std::string tekst(forms::Form& f, const char* naam) {
     return f.textBox(naam).text();
@@ -405,16 +408,30 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QCOMPARE(dialogen->berichten.back().titel, std::string("PRIMA ZO !"));
     }
 
+    // The score reads the points earned "op" the points the checked boxes could earn: a perfect
+    // series ends on two equal numbers at both levels and all three lengths. In an exercise of
+    // `fouten` the first box is wrong.
     void wholeSeries_data() {
         QTest::addColumn<int>("niveau");
         QTest::addColumn<int>("aantal");
+        QTest::addColumn<QList<int>>("fouten");
+        QTest::addColumn<QString>("eindstand");
+        const char* perfect[2][3] = {{"29 op 29", "58 op 58", "90 op 90"},
+                                     {"58 op 58", "116 op 116", "180 op 180"}};
         for (int niveau : {1, 2})
             for (int aantal : {10, 20, 30})
-                QTest::addRow("niveau %d, %d oefeningen", niveau, aantal) << niveau << aantal;
+                QTest::addRow("niveau %d, %d oefeningen", niveau, aantal)
+                    << niveau << aantal << QList<int>{} << perfect[niveau - 1][aantal / 10 - 1];
+        QTest::newRow("niveau 1, 10 oefeningen, een fout in een gewone en een bonusoefening")
+            << 1 << 10 << QList<int>{1, 3} << "27 op 29";
+        QTest::newRow("niveau 2, 20 oefeningen, drie fouten, de laatste aan het einde")
+            << 2 << 20 << QList<int>{6, 19, 20} << "110 op 116";
     }
     void wholeSeries() {
         QFETCH(int, niveau);
         QFETCH(int, aantal);
+        QFETCH(QList<int>, fouten);
+        QFETCH(QString, eindstand);
         open();
         klikIcoon("imgInstellen");
         if (niveau == 2) QTest::mouseClick(venster->option("optNiveau2").widget(), Qt::LeftButton);
@@ -435,16 +452,17 @@ class TestFrmPrijslab : public Hoofdvenstertest {
             QVERIFY2(vak(5).visible() == bonus, waar);
             QVERIFY2(venster->label("lblZin8").visible() == bonus, waar);
             dialogen->berichten.clear();
-            vulIn(juisteAntwoorden());
+            const bool fout = fouten.contains(oefening);
+            auto antwoorden = juisteAntwoorden();
+            if (fout) antwoorden.front() = "1";
+            vulIn(antwoorden);
             QVERIFY2(knop("cmdControleer").visible(), waar);
             klik("cmdControleer");
-            QCOMPARE(venster->label("lblMaxScore").caption(),
-                     std::to_string(SchemaNiveau1[std::size_t(oefening - 1)] * niveau));
-            // Every box right: 1 or 2 points a box, two boxes a normal exercise, five a bonus one.
+            // 1 or 2 points a box, two boxes a normal exercise, five a bonus one.
             const int bonussen = oefening / 3;
-            QCOMPARE(venster->label("lblScore").caption(),
+            QCOMPARE(venster->label("lblMaxScore").caption(),
                      std::to_string(niveau * (2 * (oefening - bonussen) + 5 * bonussen)));
-            std::vector<std::string> verwacht = {"PRIMA ZO !"};
+            std::vector<std::string> verwacht = {fout ? "OEPS ! FOUT !" : "PRIMA ZO !"};
             const bool einde = oefening == aantal;
             if (oefening % 3 == 2 && !einde) verwacht.push_back("BONUS : EXTRA PUNTEN !");
             if (einde) verwacht.push_back("EINDE VAN DE OEFENING !");
@@ -454,6 +472,9 @@ class TestFrmPrijslab : public Hoofdvenstertest {
                 klik("cmdVolgende");
             }
         }
+        QCOMPARE(QString::fromStdString(venster->label("lblScore").caption() + " op " +
+                                        venster->label("lblMaxScore").caption()),
+                 eindstand);
         QCOMPARE(
             RegelsVan(dialogen->berichten.back().tekst),
             (std::vector<std::string>{"Je hebt " + std::to_string(aantal) + " oefeningen gemaakt.",
@@ -621,23 +642,36 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         }
     }
 
-    void helpIconOpensOneMoreWindowEachClick() {
+    // One help window: the icon brings it to the front. Escape and the window manager's close
+    // button close it, as "Sluiten" does.
+    void helpIconKeepsOneHelpWindow() {
         open();
         std::ofstream(map->pad() + "/Data/Help.txt", std::ios::binary) << "Uitleg\r\n";
         venster->show();
-        QWidget* icoon = venster->image("imgHelp").widget();
-        QTest::mouseClick(icoon, Qt::LeftButton);
-        QCOMPARE(Helpvensters().size(), std::size_t(1));
-        QTest::mouseClick(icoon, Qt::LeftButton);
-        const auto open = Helpvensters();
-        QCOMPARE(open.size(), std::size_t(2));
-        QPointer<FrmHelp> eerste = open[0], tweede = open[1];
-        QCOMPARE(tweede->pos(), eerste->pos());
+        klikIcoon("imgHelp");
+        QApplication::setActiveWindow(venster.get());
+        klikIcoon("imgHelp");
+        QCoreApplication::processEvents();
+        auto open = Helpvensters();
+        QCOMPARE(open.size(), std::size_t(1));
+        QPointer<FrmHelp> help = open[0];
+        QCOMPARE(QApplication::activeWindow(), help.data());
+        QVERIFY(help->windowFlags() & Qt::WindowCloseButtonHint);
         // Modeless: the main window goes on working meanwhile.
         klikIcoon("imgInstellen");
         QVERIFY(venster->frame("fraInstellen").visible());
-        delete eerste;
-        delete tweede;
+        QTest::keyClick(help, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(help.isNull());
+
+        klikIcoon("imgHelp");
+        QCOMPARE(Helpvensters().size(), std::size_t(1));
+        help = Helpvensters().front();
+        QCloseEvent sluiten; // what the close button makes the window system send
+        QApplication::sendEvent(help->windowHandle(), &sluiten);
+        QVERIFY(sluiten.isAccepted());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(help.isNull());
     }
 
     // Only the help is lost: the pupil reads why, and the series goes on.
@@ -703,6 +737,139 @@ class TestFrmPrijslab : public Hoofdvenstertest {
             QCOMPARE(tekst(*venster, verborgen), std::string());
         beantwoord({"20", "60"});
         QCOMPARE(venster->label("lblScore").caption(), std::string("2"));
+    }
+
+    // A bonus exercise offers "Juist ?" once its last box is typed, so no box is marked empty;
+    // the worked answer gives the pieces without a euro sign.
+    void aBonusExerciseIsCheckedAfterItsLastBox() {
+        open();
+        for (int i = 0; i < 2; ++i) {
+            beantwoordJuist();
+            klik("cmdVolgende");
+        }
+        const auto juist = juisteAntwoorden();
+        QCOMPARE(juist.size(), std::size_t(5));
+        for (int n = 1; n <= 4; ++n) {
+            typ(n, juist[std::size_t(n - 1)]);
+            QVERIFY2(!knop("cmdControleer").visible(), qPrintable(QString::number(n)));
+        }
+        typ(5, juist[4]);
+        QVERIFY(knop("cmdControleer").visible() && knop("cmdControleer").enabled());
+        dialogen->berichten.clear();
+        klik("cmdControleer");
+        QCOMPARE(dialogen->berichten.front().titel, std::string("PRIMA ZO !"));
+        QCOMPARE(RegelsVan(dialogen->berichten.front().tekst)[5],
+                 std::string("2 stuks maal 66 € is 132 €"));
+        QCOMPARE(venster->label("lblScore").caption(), std::string("9"));
+    }
+
+    // A blank before or after an answer cannot be seen in its box and does not count; one
+    // inside it still does.
+    void blanksAroundAnAnswerDoNotCount() {
+        open();
+        beantwoord({" 20", "60 "}, Wijze::Enter);
+        QCOMPARE(dialogen->titels(), std::vector<std::string>{"PRIMA ZO !"});
+        klik("cmdVolgende");
+        beantwoord({"2 1", "63"});
+        QCOMPARE(dialogen->titels(), (std::vector<std::string>{"PRIMA ZO !", "OEPS ! FOUT !",
+                                                               "BONUS : EXTRA PUNTEN !"}));
+        QCOMPARE(venster->label("lblScore").caption(), std::string("3"));
+    }
+
+    // The end window thanks the pupil one phrase a line, whatever the screen.
+    void endWindowThanksOnePhraseALine_data() {
+        QTest::addColumn<QSize>("scherm");
+        for (QSize m : {QSize(1024, 768), QSize(1280, 800), QSize(1366, 768), QSize(1920, 1080),
+                        QSize(2560, 1440)})
+            QTest::addRow("%dx%d", m.width(), m.height()) << m;
+    }
+    void endWindowThanksOnePhraseALine() {
+        QFETCH(QSize, scherm);
+        map = std::make_unique<Programmamap>(GewoneTabel());
+        std::filesystem::copy_file(PRIJSLAB_DATA_DIR "/Beeld/korting11.jpg",
+                                   map->pad() + "/Beeld/korting11.jpg");
+        FrmEinde einde("Anna", Achtergrond());
+        einde.Timer1().setEnabled(false);
+        einde.show();
+        einde.resize(scherm);
+        const QLabel* dank = einde.label("Label1").label();
+        const QStringList regels = dank->text().split('\n');
+        QCOMPARE(regels, (QStringList{"Vond je het de moeite waard ?", "Fijn zo !",
+                                      "Bedankt voor je moeite en ...", "tot een volgende keer !"}));
+        const QFontMetrics maat(dank->font());
+        for (const QString& regel : regels)
+            QVERIFY2(maat.horizontalAdvance(regel) <= dank->contentsRect().width(),
+                     qPrintable(regel));
+        QVERIFY(maat.boundingRect(dank->contentsRect(), Qt::TextWordWrap, dank->text()).height() <=
+                dank->contentsRect().height());
+    }
+
+    // With the settings open, the choice of a tune leaves them and the question in sight.
+    void musicChoiceLeavesTheSettingsInSight() {
+        open();
+        venster->show();
+        venster->resize(1280, 800);
+        klikIcoon("imgInstellen");
+        klikIcoon("imgMuziek2");
+        QVERIFY(venster->frame("fraMuziek").visible());
+        const QRect muziek = venster->frame("fraMuziek").widget()->geometry();
+        std::vector<std::string> inZicht = {"fraInstellen", "fraInstellen2"};
+        inZicht.insert(inZicht.end(), std::begin(ZinLabels), std::end(ZinLabels));
+        for (const std::string& naam : inZicht) {
+            const forms::Control& c = venster->control(naam);
+            QVERIFY2(!c.visible() || !muziek.intersects(c.widget()->geometry()), naam.c_str());
+        }
+    }
+
+    // The name box takes the fifteen characters its prompt asks for.
+    void theNameBoxTakesFifteenCharacters() {
+        forms::setDialogs(nullptr); // the real box
+        QString getypt;
+        QTimer::singleShot(0, [&getypt] {
+            auto* vraag = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!vraag) return;
+            if (auto* regel = vraag->findChild<QLineEdit*>()) {
+                QTest::keyClicks(regel, "Anna-Sophie van Dijk");
+                getypt = regel->text();
+            }
+            vraag->accept();
+        });
+        const std::string naam =
+            forms::dialogs().limitedInputBox(NaamVraag, "JE NAAM IS ...", NaamLengte);
+        forms::setDialogs(dialogen.get());
+        QCOMPARE(getypt, QString("Anna-Sophie van"));
+        QCOMPARE(naam, std::string("Anna-Sophie van"));
+    }
+
+    // The shipped table's one plural article with a number, and its picture.
+    void theShippedTableSellsBooks() {
+        std::vector<std::string> tabel;
+        std::ifstream in(PRIJSLAB_DATA_DIR "/Data/prijslab.txt", std::ios::binary);
+        for (std::string regel; std::getline(in, regel);)
+            tabel.push_back(regel.substr(0, regel.find('\r')));
+        map = std::make_unique<Programmamap>(tabel);
+        forms::setProgramFolder(PRIJSLAB_DATA_DIR); // the shipped pictures
+        venster = std::make_unique<FrmPrijslab>(std::int16_t(5));
+        QCOMPARE(venster->label("lblVraag1").caption(), std::string("3 Kinderboeken"));
+        QCOMPARE(venster->label("lblZin1").caption(), std::string("kosten normaal"));
+        QVERIFY(!venster->image("imgVoorwerp").picture().isNull());
+    }
+
+    // Restored from maximised, the main window lies in the work area, title bar and all.
+    void theRestoredWindowLiesInTheWorkArea() {
+        open();
+        venster->showAsDesigned();
+        QVERIFY(venster->windowState() & Qt::WindowMaximized);
+        venster->showNormal();
+        QCoreApplication::processEvents(); // placed once the window system has restored it
+        const QRect werkvlak = venster->screen()->availableGeometry();
+        QVERIFY2(werkvlak.contains(venster->frameGeometry()),
+                 qPrintable(QString("%1,%2 %3x%4")
+                                .arg(venster->frameGeometry().x())
+                                .arg(venster->frameGeometry().y())
+                                .arg(venster->frameGeometry().width())
+                                .arg(venster->frameGeometry().height())));
+        QVERIFY(venster->frameGeometry().top() < venster->geometry().top());
     }
 };
 

@@ -94,9 +94,9 @@ TEST(LeesOefening, FoutenNoemenBestandEnRegel) {
 }
 
 TEST(ZinWerkwoord, MeervoudBijDrieArtikelsEnEenAantalVanTweeOfMeer) {
-    for (const char* meervoud : {"3 Flessen rode wijn", "2 Overhemden", "Deze 6 handdoeken",
-                                 "2 overhemden", "2 Overhemden ", "4 Stoelen", "4 Boeken",
-                                 "12 potloden", " 3 Appels", "02 Dozen", "100 Ballonnen"})
+    for (const char* meervoud :
+         {"3 Kinderboeken", "2 Overhemden", "Deze 6 handdoeken", "2 overhemden", "2 Overhemden ",
+          "4 Stoelen", "4 Boeken", "12 potloden", " 3 Appels", "02 Dozen", "100 Ballonnen"})
         EXPECT_EQ(ZinWerkwoord(meervoud), "kosten normaal") << meervoud;
     for (const char* enkelvoud :
          {"1 Paar sportschoenen", "", "0 Boeken", "01 Doos", "1 Boek", "2,5 kilo kaas",

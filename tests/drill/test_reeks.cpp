@@ -65,16 +65,23 @@ TEST(Schema, DertigOefeningenOpBeideNiveaus) {
         }
         // Every box of every exercise right: 2 points a box at level 2.
         EXPECT_EQ(status.Score, (20 * 2 + 10 * 5) * niveau);
+        // What could be earned is what was earned; MaxScore ran further for the schedule.
+        EXPECT_EQ(status.HaalbareScore, status.Score);
     }
 }
 
 TEST(Beoordeel, VergelijktTekstExact) {
     ReeksStatus status;
     const Antwoorden verwacht{"23,7", "55,3", "165,9", "16,59", "149,31"};
-    for (const char* fout : {"23.7", "23,70", "23,7 ", "23,7 €", ""}) {
+    for (const char* fout : {"23.7", "23,70", "23,7 €", "23, 7", ""}) {
         status.AantalJuist = 0;
         EXPECT_FALSE(Beoordeel(status, {fout, "55,3", "", "", ""}, verwacht)) << fout;
         EXPECT_EQ(status.AantalJuist, 1);
+    }
+    // A blank before or after the number cannot be seen in the box.
+    for (const char* juist : {"23,7 ", "  23,7", "\t23,7 "}) {
+        status.AantalJuist = 0;
+        EXPECT_TRUE(Beoordeel(status, {juist, "55,3", "", "", ""}, verwacht)) << juist;
     }
 }
 
@@ -135,7 +142,7 @@ TEST(Meldingen, UitslagRegelVoorRegel) {
     const std::string ab = "Het juiste antwoord is :\r\n"
                            "25 % van 80 € is 20 €\r\n"
                            "80 € min 20 € is 60 €";
-    const std::string cde = "\r\n2 € stuks maal 60 € is 120 €\r\n"
+    const std::string cde = "\r\n2 stuks maal 60 € is 120 €\r\n"
                             "10 % van 120 € is 12 €\r\n"
                             "120 € min 12 € is 108 €";
     const std::string juist = "Je antwoorden waren allemaal JUIST.\r\n\r\n";

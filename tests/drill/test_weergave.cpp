@@ -32,16 +32,16 @@ TEST(MetKomma, ToontDeDecimalePuntAlsKomma) {
 
 TEST(Vraagregels, ZoalsDeLeerlingDeVraagLeest) {
     const Oefening oefening{
-        {"Beeld\\art_wijn.png", "3 Flessen rode wijn", "30", "26.50", "12.5", "2", "7.5"}};
+        {"Beeld\\art_boeken.png", "3 Kinderboeken", "30", "26.50", "12.5", "2", "7.5"}};
     const std::vector<std::string> normaal1 = {
-        "3 Flessen rode wijn kosten normaal 30 €.",
+        "3 Kinderboeken kosten normaal 30 €.",
         "Je krijgt echter een kortingsbon van 12,5 %.",
         "Welk is de nieuwe prijs ?",
     };
     EXPECT_EQ(Vraagregels(oefening, 1, false), normaal1);
 
     std::vector<std::string> bonus2 = normaal1;
-    bonus2[0] = "3 Flessen rode wijn kosten normaal 26,50 €.";
+    bonus2[0] = "3 Kinderboeken kosten normaal 26,50 €.";
     bonus2.insert(bonus2.end(), {"Er is een speciale aanbieding !",
                                  "Als je 2 stuks koopt, krijg je nog eens 7,5 % korting.",
                                  "Welk is dan de nieuwe prijs ?"});
