@@ -50,8 +50,7 @@ void FrmIntro::Timer1_Timer() {
     ZetHoofdVenster(hoofdvenster);
     hoofdvenster->showAsDesigned();
     GeefSchermTerugBijTonen(*hoofdvenster);
-    Gebruikersnaam =
-        NaamVanAntwoord(forms::dialogs().limitedInputBox(NaamVraag, "JE NAAM IS ...", NaamLengte));
+    Gebruikersnaam = NaamVanAntwoord(forms::dialogs().inputBox(NaamVraag, "JE NAAM IS ..."));
     close();
 }
 

@@ -26,8 +26,7 @@ class FrmIntro : public forms::Form {
     std::optional<std::int16_t> startregel_;
 };
 
-// The name box's prompt, four lines, and the most characters the box takes, as it says.
+// The name box's prompt, four lines.
 extern const char* const NaamVraag;
-inline constexpr int NaamLengte = 15;
 
 } // namespace prijslab

@@ -125,7 +125,7 @@ Melding UitslagMelding(bool bonus, bool allesJuist, const Vraagteksten& v, const
     if (bonus) {
         uitwerking +=
             "\r\n" + Regels({
-                         v.Vraag4 + " stuks maal " + a.Netto1 + " € is " + a.Prijs2 + " €",
+                         v.Vraag4 + " € stuks maal " + a.Netto1 + " € is " + a.Prijs2 + " €",
                          v.Vraag5 + " % van " + a.Prijs2 + " € is " + a.Korting2 + " €",
                          a.Prijs2 + " € min " + a.Korting2 + " € is " + a.Netto2 + " €",
                      });

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -78,15 +77,6 @@ class QtDialogs final : public Dialogs {
     }
 
     std::string inputBox(const std::string& prompt, const std::string& title) override {
-        return ask(prompt, title, 0);
-    }
-    std::string limitedInputBox(const std::string& prompt, const std::string& title,
-                                int maxLength) override {
-        return ask(prompt, title, maxLength);
-    }
-
-  private:
-    static std::string ask(const std::string& prompt, const std::string& title, int maxLength) {
         QInputDialog box(owner());
         box.setWindowTitle(shown(title));
         // The dialog makes its label on the first text; it is plain before it holds the prompt.
@@ -94,8 +84,6 @@ class QtDialogs final : public Dialogs {
         if (auto* label = box.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
         box.setLabelText(shown(prompt));
         box.setTextValue(QString());
-        if (auto* line = box.findChild<QLineEdit*>(); line && maxLength > 0)
-            line->setMaxLength(maxLength);
         box.setOkButtonText(QStringLiteral("OK"));
         box.setCancelButtonText(QStringLiteral("Annuleren"));
         box.setWindowModality(Qt::ApplicationModal);
@@ -111,11 +99,6 @@ QtDialogs& real() {
 Dialogs* current = nullptr;
 
 } // namespace
-
-std::string Dialogs::limitedInputBox(const std::string& prompt, const std::string& title,
-                                     int maxLength) {
-    return QString::fromStdString(inputBox(prompt, title)).left(maxLength).toStdString();
-}
 
 Dialogs& dialogs() {
     return current ? *current : real();

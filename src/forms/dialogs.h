@@ -17,10 +17,6 @@ class Dialogs {
     virtual void messageBox(const std::string& text, const std::string& title, Icon icon) = 0;
     // Modal; the typed text, or the empty text when cancelled.
     virtual std::string inputBox(const std::string& prompt, const std::string& title) = 0;
-    // As inputBox, but the box takes at most maxLength characters (UTF-16 units, as Qt counts
-    // them); by default the answer of inputBox cut there.
-    virtual std::string limitedInputBox(const std::string& prompt, const std::string& title,
-                                        int maxLength);
 };
 
 Dialogs& dialogs();

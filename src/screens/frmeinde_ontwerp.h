@@ -27,11 +27,11 @@ inline constexpr forms::FormDesign FrmEinde{.name = "frmEinde",
                                             .left = 60,
                                             .top = 360};
 
-// Four phrases, one a line: spaces between them would let the label break them where its width
-// falls at each screen size.
-inline constexpr std::string_view Dankwoord = "Vond je het de moeite waard ?\n"
-                                              "Fijn zo !\n"
-                                              "Bedankt voor je moeite en ...\n"
+// Four phrases, one line of text: 18 spaces after the first, 16 after the second, 10 after the
+// third. The label wraps it within its width.
+inline constexpr std::string_view Dankwoord = "Vond je het de moeite waard ?                  "
+                                              "Fijn zo !                "
+                                              "Bedankt voor je moeite en ...          "
                                               "tot een volgende keer !";
 
 // lblNaam sizes itself to the name: its left edge stays, a long name widens it to the right.

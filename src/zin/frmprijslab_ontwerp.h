@@ -137,9 +137,8 @@ inline constexpr ControlDesign FrmPrijslabOntwerp[] = {
     {Image,   "imgInfo2",     "",     "",                                      4080,  7560,  630,   630,   {},         {},        LichtGeel, Stretch, Align::Left, "PROCENTEN : even je geheugen opfrissen"},
     {Image,   "imgSluiten",   "",     "",                                      4800,  7560,  630,   630,   {},         {},        LichtGeel, Stretch, Align::Left, "AFSLUITEN PRIJSLAB"},
 
-    // the choice of a tune, over the article's picture while it is open: clear of the settings
-    // frames, which may be open at the same time
-    {Frame,   "fraMuziek",    "",     " Kies de muziek :",                     840,   120,   2295,  3495,  MuziekKader,Marine,    LichtGeel, Hidden},
+    // the choice of a tune, over the answer area while it is open
+    {Frame,   "fraMuziek",    "",     " Kies de muziek :",                     1080,  3840,  2295,  3495,  MuziekKader,Marine,    LichtGeel, Hidden},
     {OptionButton, "Option5", "fraMuziek", "even dansen ?",                    120,   360,   1935,  345,   MuziekLetter, {},      LichtGeel},
     {OptionButton, "Option1", "fraMuziek", "Iers deuntje 1",                   120,   720,   1815,  345,   MuziekLetter, {},      LichtGeel},
     {OptionButton, "Option2", "fraMuziek", "kleine symfonie",                  120,   1080,  1935,  345,   MuziekLetter, {},      LichtGeel},

@@ -198,7 +198,7 @@ class TestScherm : public Hoofdvenstertest {
         beantwoordJuist();
         const auto r = RegelsVan(dialogen->berichten.back().tekst);
         QCOMPARE(std::vector<std::string>(r.begin() + 5, r.begin() + 8),
-                 (std::vector<std::string>{"2 stuks maal 63,6 € is 127,2 €",
+                 (std::vector<std::string>{"2 € stuks maal 63,6 € is 127,2 €",
                                            "2,5 % van 127,2 € is 3,18 €",
                                            "127,2 € min 3,18 € is 124,02 €"}));
     }

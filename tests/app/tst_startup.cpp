@@ -50,8 +50,8 @@ class TestStartup : public QObject {
                                              << "vriendje";
         QTest::newRow("drie spaties") << "   "
                                       << "   ";
-        QTest::newRow("twintig tekens: de vijftien die het vak neemt") << "Anna-Sophie van Dijk"
-                                                                       << "Anna-Sophie van";
+        QTest::newRow("twintig tekens") << "Anna-Sophie van Dijk"
+                                        << "Anna-Sophie van Dijk";
         QTest::newRow("met spaties") << " Jan "
                                      << " Jan ";
     }

@@ -142,7 +142,7 @@ TEST(Meldingen, UitslagRegelVoorRegel) {
     const std::string ab = "Het juiste antwoord is :\r\n"
                            "25 % van 80 € is 20 €\r\n"
                            "80 € min 20 € is 60 €";
-    const std::string cde = "\r\n2 stuks maal 60 € is 120 €\r\n"
+    const std::string cde = "\r\n2 € stuks maal 60 € is 120 €\r\n"
                             "10 % van 120 € is 12 €\r\n"
                             "120 € min 12 € is 108 €";
     const std::string juist = "Je antwoorden waren allemaal JUIST.\r\n\r\n";

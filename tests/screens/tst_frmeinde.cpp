@@ -19,8 +19,9 @@ using namespace prijslab;
 
 namespace {
 
-const std::string Dankwoord = "Vond je het de moeite waard ?\nFijn zo !\nBedankt voor je moeite en "
-                              "...\ntot een volgende keer !";
+const std::string Dankwoord = "Vond je het de moeite waard ?" + std::string(18, ' ') + "Fijn zo !" +
+                              std::string(16, ' ') + "Bedankt voor je moeite en ..." +
+                              std::string(10, ' ') + "tot een volgende keer !";
 
 long long nuMs() {
     // The monotonic clock is the same in every process of the machine.
