@@ -3,6 +3,7 @@
 // set (every entry counted, checked and written, then renamed into place). Goal: 200 ms at most
 // each. Counter: the file's size.
 #include "delen/setbestand.h"
+#include "tijdelijk.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,22 +18,9 @@ namespace {
 
 const std::string kSet = PRIJSLAB_DATA_DIR;
 
-struct Werkmap {
-    Werkmap() {
-        std::string sjabloon = (fs::temp_directory_path() / "prijslab-delen-bench-XXXXXX").string();
-        if (!::mkdtemp(sjabloon.data())) std::abort();
-        pad = sjabloon;
-    }
-    ~Werkmap() {
-        std::error_code f;
-        fs::remove_all(pad, f);
-    }
-    std::string pad;
-};
-
 void DeelGeleverdeSet(benchmark::State& state) {
-    const Werkmap map;
-    const std::string bestand = map.pad + "/set.prijslab";
+    const TijdelijkeMap map("delen-bench");
+    const std::string bestand = map.Pad() + "/set.prijslab";
     for (auto _ : state)
         DeelSet(kSet, bestand, {kSet});
     state.counters["kB"] = double(fs::file_size(bestand)) / 1024;
@@ -40,8 +28,8 @@ void DeelGeleverdeSet(benchmark::State& state) {
 BENCHMARK(DeelGeleverdeSet)->Unit(benchmark::kMillisecond);
 
 void PakGeleverdeSetUit(benchmark::State& state) {
-    const Werkmap map;
-    const std::string bestand = map.pad + "/set.prijslab", nieuw = map.pad + "/nieuw";
+    const TijdelijkeMap map("delen-bench");
+    const std::string bestand = map.Pad() + "/set.prijslab", nieuw = map.Pad() + "/nieuw";
     DeelSet(kSet, bestand, {kSet});
     for (auto _ : state) {
         PakUit(bestand, nieuw);

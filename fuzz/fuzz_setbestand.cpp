@@ -4,6 +4,7 @@
 #include "bestand/fout.h"
 #include "delen/setbestand.h"
 #include "orakel.h"
+#include "tijdelijk.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -17,20 +18,6 @@ using namespace prijslab;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A folder of the fuzzer's own, gone when it ends.
-struct Werkmap {
-    Werkmap() {
-        std::string sjabloon = (fs::temp_directory_path() / "prijslab-fuzz-set-XXXXXX").string();
-        if (!::mkdtemp(sjabloon.data())) std::abort();
-        pad = sjabloon;
-    }
-    ~Werkmap() {
-        std::error_code f;
-        fs::remove_all(pad, f);
-    }
-    std::string pad;
-};
 
 std::set<std::string> Namen(const std::string& map) {
     std::set<std::string> namen;
@@ -63,8 +50,8 @@ void ControleerSet(const std::string& set) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Werkmap werkmap;
-    const std::string bron = werkmap.pad + "/set.prijslab", doel = werkmap.pad + "/nieuw";
+    static const TijdelijkeMap werkmap("fuzz-set");
+    const std::string bron = werkmap.Pad() + "/set.prijslab", doel = werkmap.Pad() + "/nieuw";
     std::ofstream(bron, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     const Setbestandgrenzen grenzen{
@@ -78,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::set<std::string> verwacht = gelukt ? std::set<std::string>{"nieuw", "set.prijslab"}
                                                   : std::set<std::string>{"set.prijslab"};
-    VERWACHT(Namen(werkmap.pad) == verwacht, "%s left beside the set",
+    VERWACHT(Namen(werkmap.Pad()) == verwacht, "%s left beside the set",
              gelukt ? "something" : "a folder");
     if (gelukt) ControleerSet(doel);
     std::error_code f;

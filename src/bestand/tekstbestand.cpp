@@ -184,4 +184,29 @@ void Tekstlezer::Close() {
     bestand_.Close();
 }
 
+std::string Zichtbaar(std::string_view bytes, bool alsCode) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const std::string gelezen = DecodeerTekst(bytes);
+    const bool utf8 = gelezen == bytes;
+    const std::string tekst = utf8 || alsCode ? std::string(bytes) : gelezen;
+    const bool vreemd = !utf8 && alsCode;
+    std::string uit;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        auto c = static_cast<unsigned char>(tekst[i]);
+        // In UTF-8 the C1 controls are 0xC2 0x80 to 0xC2 0x9F.
+        const bool c1 = !vreemd && c == 0xC2 && i + 1 < tekst.size() &&
+                        static_cast<unsigned char>(tekst[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(tekst[i + 1]) <= 0x9F;
+        if (c1) c = static_cast<unsigned char>(tekst[++i]);
+        if (c < 0x20 || c == 0x7F || c1 || (vreemd && c >= 0x80)) {
+            uit += "\\x";
+            uit += kHex[c >> 4];
+            uit += kHex[c & 0xF];
+        } else {
+            uit += char(c);
+        }
+    }
+    return uit;
+}
+
 } // namespace prijslab

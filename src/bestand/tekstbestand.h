@@ -21,6 +21,12 @@ std::string GeenRegel(long aantal);
 // read as Windows-1252.
 std::string DecodeerTekst(std::string_view bytes);
 
+// Text safe for a terminal or a message: control characters (C0, DEL and C1) as \xNN, so that a
+// stranger's name cannot garble what shows it. Bytes that are no UTF-8 are read as Windows-1252
+// (a file name typed on a command line), or with alsCode shown as \xNN too (a name from a
+// stranger's archive, which no one typed).
+std::string Zichtbaar(std::string_view bytes, bool alsCode = false);
+
 // UTF-8 text (valid, as a window gives it) as Windows-1252 bytes, for writing a file in that
 // encoding. A character Windows-1252 cannot hold throws Fout naming it.
 std::string NaarWindows1252(std::string_view tekst);

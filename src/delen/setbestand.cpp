@@ -97,27 +97,9 @@ bool GewoonDeel(const std::string& deel) {
     return !deel.empty() && deel != "." && deel != "..";
 }
 
-// A name in a message: bytes that are no UTF-8 and control characters as \xNN, so that a
-// stranger's name cannot garble a terminal or a window.
+// A name in a message: bytes that are no UTF-8 and control characters as \xNN.
 std::string Toon(std::string_view naam) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    const bool utf8 = DecodeerTekst(naam) == naam;
-    std::string uit;
-    for (std::size_t i = 0; i < naam.size(); ++i) {
-        auto c = static_cast<unsigned char>(naam[i]);
-        // In UTF-8 the C1 controls are 0xC2 0x80 to 0xC2 0x9F.
-        const bool c1 = utf8 && c == 0xC2 && i + 1 < naam.size() &&
-                        static_cast<unsigned char>(naam[i + 1]) < 0xA0;
-        if (c1) c = static_cast<unsigned char>(naam[++i]);
-        if (c < 0x20 || c == 0x7F || c1 || (!utf8 && c >= 0x80)) {
-            uit += "\\x";
-            uit += kHex[c >> 4];
-            uit += kHex[c & 0xF];
-        } else {
-            uit += char(c);
-        }
-    }
-    return uit;
+    return Zichtbaar(naam, true);
 }
 
 // ---- Sharing ----

@@ -78,29 +78,6 @@ constexpr std::string_view kGebruik =
     "bestand niet gelezen, het werkblad niet geschreven of de set niet gedeeld of uitgepakt\n"
     "kan worden of de opdracht niet klopt.\n";
 
-// Text safe for a terminal: bytes that are no UTF-8 (a file name given on the command line) are
-// read as Windows-1252, and control characters (C0, DEL and C1) are written as \xNN.
-std::string Zichtbaar(std::string_view bytes) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    const std::string tekst = DecodeerTekst(bytes);
-    std::string uit;
-    for (std::size_t i = 0; i < tekst.size(); ++i) {
-        auto c = static_cast<unsigned char>(tekst[i]);
-        const bool c1 = c == 0xC2 && i + 1 < tekst.size() &&
-                        static_cast<unsigned char>(tekst[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(tekst[i + 1]) <= 0x9F;
-        if (c1) c = static_cast<unsigned char>(tekst[++i]);
-        if (c < 0x20 || c == 0x7F || c1) {
-            uit += "\\x";
-            uit += kHex[c >> 4];
-            uit += kHex[c & 0xF];
-        } else {
-            uit += char(c);
-        }
-    }
-    return uit;
-}
-
 struct Opdracht {
     std::int16_t niveau = 1;
     std::string bestand;

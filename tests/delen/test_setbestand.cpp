@@ -38,14 +38,6 @@ std::map<std::string, std::string> Inhoud(const std::string& map) {
     return uit;
 }
 
-std::vector<std::string> Namen(const std::string& map) {
-    std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(map))
-        namen.push_back(e.path().filename().string());
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
-
 struct Stuk {
     std::string naam, bytes;
     unsigned soort = AE_IFREG;

@@ -26,14 +26,6 @@ Uitkomst Tabel(std::vector<std::string> argumenten, const std::string& thuis) {
     return Voer(argumenten, {{"XDG_DATA_HOME=" + thuis, "XDG_DATA_DIRS=" + thuis}});
 }
 
-std::vector<std::string> Namen(const std::string& map) {
-    std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(map))
-        namen.push_back(e.path().filename().string());
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
-
 } // namespace
 
 TEST(TabelDelen, GeleverdeSetHeenEnTerug) {
