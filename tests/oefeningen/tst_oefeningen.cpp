@@ -477,7 +477,7 @@ class TestOefeningen : public Hoofdvenstertest {
         QVERIFY(QTest::qWaitForWindowActive(scherm.get()));
         scherm->Tabel().setFocus();
         auto* niveau = scherm->findChild<QComboBox*>();
-        auto* voorbeeld = scherm->findChild<Voorbeeld*>();
+        auto* voorbeeld = scherm->findChild<QWidget*>(QStringLiteral("voorbeeld"));
         const auto ctrlTab = [](Qt::Key toets, Qt::KeyboardModifiers extra = {}) {
             QTest::keyClick(QApplication::focusWidget(), toets, Qt::ControlModifier | extra);
         };
