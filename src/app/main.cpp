@@ -8,6 +8,7 @@
 #include "media/geluidsmodule.h"
 #include "opdrachtregel.h"
 #include "programmaicoon.h"
+#include "rekenmachinetoetsen.h"
 #include "schermfactor.h"
 #include "startlogo.h"
 
@@ -73,11 +74,12 @@ int main(int argc, char* argv[]) {
     // before its timer starts the music: the first window does not wait for them, and the main
     // window not for the device or the soundfont. The start-up window has no title bar and no
     // task bar entry, so the icon (a search through the icon theme) waits until then as well, and
-    // so does the main window's background.
+    // so do the main window's background and the calculator's picture.
     QTimer::singleShot(300, [] {
         QApplication::setWindowIcon(prijslab::ProgrammaIcoon());
         prijslab::geluidsmodule::LaadVooruit();
         prijslab::BereidAchtergrondVoor();
+        prijslab::BereidRekenmachineVoor();
     });
     return QApplication::exec();
 }

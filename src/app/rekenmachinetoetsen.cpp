@@ -3,6 +3,8 @@
 #include "drill/weergave.h"
 #include "forms/runtime.h"
 
+#include <future>
+#include <mutex>
 #include <string>
 
 namespace prijslab {
@@ -15,6 +17,13 @@ std::string Cijfertoets(int d) {
 std::string Bewerkingstoets(int k) {
     return "cmdOperator(" + std::to_string(k) + ")";
 }
+
+std::string Afbeeldingspad() {
+    return forms::programFolder() + "/Beeld/rekenmachine.gif";
+}
+
+std::mutex voorbereidSlot;
+std::future<forms::Picture> voorbereideAfbeelding;
 
 } // namespace
 
@@ -34,9 +43,22 @@ RekenmachineToetsen::RekenmachineToetsen(forms::Form& venster) : venster_(venste
     verbind("cmdWissen", [](Rekenmachine& r) { r.cmdWissen_Click(); });
 }
 
+void BereidRekenmachineVoor() {
+    const std::lock_guard slot(voorbereidSlot);
+    if (!voorbereideAfbeelding.valid())
+        voorbereideAfbeelding = std::async(
+            std::launch::async, [pad = Afbeeldingspad()] { return forms::loadPicture(pad); });
+}
+
 void RekenmachineToetsen::Laad(const QCursor& hand) {
+    std::future<forms::Picture> voorbereid;
+    {
+        const std::lock_guard slot(voorbereidSlot);
+        voorbereid = std::move(voorbereideAfbeelding);
+    }
+    // A picture that fails its check fails here, read now or before.
     venster_.image("imgRekenmachine")
-        .setPicture(forms::loadPicture(forms::programFolder() + "/Beeld/rekenmachine.gif"));
+        .setPicture(voorbereid.valid() ? voorbereid.get() : forms::loadPicture(Afbeeldingspad()));
     for (int d = 0; d <= 9; ++d)
         venster_.button(Cijfertoets(d)).setMouseCursor(hand);
     for (const char* knop : {"cmdDecimaal", "cmdUitkomst", "cmdWissen"})

@@ -8,6 +8,10 @@
 
 namespace prijslab {
 
+// Reads the calculator's picture on a worker thread while the start-up window shows; the main
+// window's first Laad takes it from there.
+void BereidRekenmachineVoor();
+
 class RekenmachineToetsen {
   public:
     // Connects the keys of the calculator's design rows on `venster`.
