@@ -10,6 +10,7 @@ namespace prijslab {
 namespace {
 
 constexpr int DrumKanaal = 9;
+constexpr std::uint8_t KoorRegelaar = 93; // the chorus send
 
 struct Gebeurtenis {
     std::uint64_t tick;
@@ -86,8 +87,8 @@ bool LeesSpoor(std::string_view spoor, std::size_t nummer, std::vector<Gebeurten
             tweede = l.Byte();
         }
         if ((eerste | tweede) & 0x80u) return false; // a status where data belongs
-        const bool telt =
-            (soort == 0xB0 && eerste == 0) || soort == 0xC0 || (soort == 0x90 && tweede > 0);
+        const bool telt = (soort == 0xB0 && (eerste == 0 || eerste == KoorRegelaar)) ||
+                          soort == 0xC0 || (soort == 0x90 && tweede > 0);
         if (telt) uit.push_back({tick, nummer, status, eerste, tweede});
     }
     return true;
@@ -177,7 +178,10 @@ std::string DeuntjeTeGroot(std::string_view midi) {
     return {};
 }
 
-std::optional<std::set<Klank>> GebruikteKlanken(std::string_view midi) {
+namespace {
+
+// The events of all tracks that choose or use a preset or send to the chorus, by tick.
+std::optional<std::vector<Gebeurtenis>> LeesGebeurtenissen(std::string_view midi) {
     Lezer l(midi);
     if (!l.Over(14) || l.Rest().substr(0, 4) != "MThd") return std::nullopt;
     l.Sla(4);
@@ -199,6 +203,23 @@ std::optional<std::set<Klank>> GebruikteKlanken(std::string_view midi) {
     // The tracks were read one after the other: within a tick the earlier track stays first.
     std::stable_sort(gebeurtenissen.begin(), gebeurtenissen.end(),
                      [](const Gebeurtenis& a, const Gebeurtenis& b) { return a.tick < b.tick; });
+    return gebeurtenissen;
+}
+
+} // namespace
+
+bool StuurtNaarKoor(std::string_view midi) {
+    const auto gebeurtenissen = LeesGebeurtenissen(midi);
+    return !gebeurtenissen ||
+           std::any_of(gebeurtenissen->begin(), gebeurtenissen->end(), [](const Gebeurtenis& g) {
+               return (g.status & 0xF0) == 0xB0 && g.data1 == KoorRegelaar && g.data2 > 0;
+           });
+}
+
+std::optional<std::set<Klank>> GebruikteKlanken(std::string_view midi) {
+    const auto gelezen = LeesGebeurtenissen(midi);
+    if (!gelezen) return std::nullopt;
+    const std::vector<Gebeurtenis>& gebeurtenissen = *gelezen;
 
     struct Kanaal {
         int bank = 0;
@@ -216,7 +237,7 @@ std::optional<std::set<Klank>> GebruikteKlanken(std::string_view midi) {
         const Klank reset{nummer == DrumKanaal ? DrumBank : 0, 0};
         switch (g.status & 0xF0) {
         case 0xB0:
-            if (nummer != DrumKanaal) k.bank = g.data2;
+            if (g.data1 == 0 && nummer != DrumKanaal) k.bank = g.data2;
             break;
         case 0xC0:
             k.klank = {nummer == DrumKanaal ? DrumBank : k.bank, g.data1};

@@ -27,6 +27,11 @@ struct Klank {
 // message, which may change how channels play: then only the full soundfont is sure to fit.
 std::optional<std::set<Klank>> GebruikteKlanken(std::string_view midi);
 
+// Whether a note may be heard through the chorus: the tune sets a chorus send (CC93) above 0,
+// or the file cannot be read whole. The presets of the small soundfont send nothing to the
+// chorus themselves.
+bool StuurtNaarKoor(std::string_view midi);
+
 // What a tune may hold. FluidSynth keeps every event of a file in memory and works through all
 // notes of a moment at once, so a damaged or hostile file of a few megabytes could take a
 // gigabyte and a whole core for as long as it plays. The shipped tunes are under 10 KB with 3

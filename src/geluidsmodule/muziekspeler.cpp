@@ -247,6 +247,9 @@ void MuziekSpeler::Speel() {
     const std::optional<std::set<Klank>> nodig = GebruikteKlanken(midi);
     if (!b.KiesSoundfont(&nodig))
         return b.Meld("de soundfont " + b.soundfont + " kan niet gelezen worden");
+    // The chorus takes an eighth of the synthesizer's time. The small soundfont's presets send
+    // nothing to it, so there it is silent unless the tune itself sends to it.
+    fluid_synth_chorus_on(b.synth, -1, b.geladen == Binnen::Font::Vol || StuurtNaarKoor(midi));
     b.speler = new_fluid_player(b.synth);
     if (!b.speler || fluid_player_add_mem(b.speler, midi.data(), midi.size()) != FLUID_OK) {
         b.Halt();

@@ -127,6 +127,29 @@ TEST(GebruikteKlanken, OnleesbaarOfSysteemExclusiefGeeftNiets) {
     }
 }
 
+TEST(StuurtNaarKoor, AlleenEenKoorzendingBovenNulOfEenOnleesbaarBestand) {
+    struct Geval {
+        const char* naam;
+        std::string midi;
+        bool verwacht;
+    };
+    const std::vector<Geval> gevallen = {
+        {"notes only", EenSpoor({0, 0xC0, 40, 0, 0x90, 60, 100}), false},
+        {"a chorus send of 0", EenSpoor({0, 0xB0, 93, 0, 0, 0x90, 60, 100}), false},
+        {"another controller", EenSpoor({0, 0xB0, 91, 64, 0, 0x90, 60, 100}), false},
+        {"a chorus send", EenSpoor({0, 0xB3, 93, 40, 0, 0x93, 60, 100}), true},
+        {"under running status", EenSpoor({0, 0xB0, 7, 100, 0, 93, 1}), true},
+        {"unreadable", "dit is geen muziek", true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(StuurtNaarKoor(g.midi), g.verwacht);
+    }
+    // CC93 is no bank select.
+    EXPECT_EQ(*GebruikteKlanken(EenSpoor({0, 0xB0, 93, 5, 0, 0xC0, 3, 0, 0x90, 60, 9})),
+              Klanken({{0, 3}}));
+}
+
 // A track of n events of delta time `delta`: a note-on, then its data bytes under running status.
 std::string Noten(std::size_t n, int delta = 0) {
     std::string b = Bytes({delta, 0x90, 60, 100});

@@ -1,16 +1,21 @@
 // The music player on SDL's dummy driver with the shipped tunes, damaged files and missing
 // soundfonts.
 #include "geluidsmodule/audio.h"
+#include "geluidsmodule/midiklanken.h"
 #include "geluidsmodule/muziekspeler.h"
 #include "media/muziek.h"
 #include "tijdelijk.h"
 
 #include <gtest/gtest.h>
 
+#include <fluidsynth.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include <unistd.h>
 
@@ -222,3 +227,48 @@ TEST_F(MuziekSpelerTest, ZonderVolleSoundfontSpelenAlleenDeDeuntjesVanDeKleine) 
 }
 
 } // namespace
+
+namespace {
+
+// The first seconds of a tune as the player's synthesizer renders them, timed by the samples.
+std::vector<float> Weergegeven(const std::string& midi, bool koor) {
+    fluid_settings_t* instellingen = new_fluid_settings();
+    fluid_settings_setnum(instellingen, "synth.sample-rate", 44100);
+    fluid_settings_setint(instellingen, "synth.polyphony", 24);
+    fluid_settings_setnum(instellingen, "synth.gain", 0.5);
+    fluid_settings_setstr(instellingen, "player.timing-source", "sample");
+    fluid_synth_t* synth = new_fluid_synth(instellingen);
+    fluid_synth_sfload(synth, PRIJSLAB_KLEINE_SOUNDFONT, 1);
+    fluid_synth_chorus_on(synth, -1, koor);
+    fluid_player_t* speler = new_fluid_player(synth);
+    fluid_player_add_mem(speler, midi.data(), midi.size());
+    fluid_player_play(speler);
+    constexpr int Blok = 1024;
+    std::vector<float> uit(std::size_t(2 * Blok * 344)); // 8 s
+    for (std::size_t i = 0; i < uit.size(); i += 2 * Blok)
+        fluid_synth_write_float(synth, Blok, uit.data() + i, 0, 2, uit.data() + i, 1, 2);
+    delete_fluid_player(speler);
+    delete_fluid_synth(synth);
+    delete_fluid_settings(instellingen);
+    return uit;
+}
+
+} // namespace
+
+// The player leaves the chorus off for a tune of the small soundfont that sends nothing to it:
+// the presets of that font send nothing to it themselves, so each tune sounds the same.
+TEST(KleineSoundfont, DeDeuntjesKlinkenZonderKoorHetzelfde) {
+    int deuntjes = 0;
+    for (const auto& e : fs::directory_iterator(Gedeeld)) {
+        if (e.path().extension() != ".mid") continue;
+        ++deuntjes;
+        SCOPED_TRACE(e.path().filename().string());
+        std::ifstream in(e.path(), std::ios::binary);
+        const std::string midi{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_FALSE(StuurtNaarKoor(midi));
+        const std::vector<float> met = Weergegeven(midi, true);
+        EXPECT_TRUE(std::any_of(met.begin(), met.end(), [](float f) { return f != 0; }));
+        EXPECT_EQ(met, Weergegeven(midi, false));
+    }
+    EXPECT_GT(deuntjes, 0);
+}
