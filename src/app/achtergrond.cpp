@@ -7,6 +7,7 @@
 #include <future>
 #include <mutex>
 #include <QPoint>
+#include <QResource>
 
 namespace prijslab {
 
@@ -16,9 +17,18 @@ std::future<QImage> voorbereideAchtergrond;
 // The background is drawn past the design area on every side, so that it covers screens from 5:4
 // to 21:9; this pixel of it lies at the area's top left.
 constexpr QPoint AchtergrondOntwerpHoek{300, 48};
+
+// The palette picture the build makes of the background lies uncompressed in the program file:
+// it is shown from there, so all copies of the program on one computer share its pixels.
+QImage GedeeldeAchtergrond() {
+    const QResource bron(QStringLiteral(":/ontwerp/achtergrond.pixels"));
+    if (!bron.isValid() || bron.compressionAlgorithm() != QResource::NoCompression) return {};
+    return forms::paletteView(bron.data(), bron.size());
+}
 } // namespace
 
 void BereidAchtergrondVoor() {
+    if (!GedeeldeAchtergrond().isNull()) return;
     const std::lock_guard slot(achtergrondSlot);
     if (!voorbereideAchtergrond.valid())
         voorbereideAchtergrond = std::async(std::launch::async, [] {
@@ -27,6 +37,10 @@ void BereidAchtergrondVoor() {
 }
 
 QImage Achtergrond() {
+    if (QImage gedeeld = GedeeldeAchtergrond(); !gedeeld.isNull()) {
+        gedeeld.setOffset(-AchtergrondOntwerpHoek);
+        return gedeeld;
+    }
     std::future<QImage> voorbereid;
     {
         const std::lock_guard slot(achtergrondSlot);

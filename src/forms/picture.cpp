@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include <array>
+#include <cstring>
 #include <QBuffer>
 #include <QImageReader>
 
@@ -51,6 +52,46 @@ QImage compactPicture(QImage image) {
     kort.setDevicePixelRatio(image.devicePixelRatio());
     kort.setOffset(image.offset());
     return kort;
+}
+
+namespace {
+constexpr char PaletteMagic[4] = {'P', 'L', 'X', '8'};
+constexpr qsizetype PaletteHeader = 16;
+
+void putWord(QByteArray& out, quint32 w) {
+    for (int i = 0; i < 4; ++i)
+        out.append(char((w >> (8 * i)) & 0xFF));
+}
+quint32 word(const uchar* p) {
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+} // namespace
+
+QByteArray paletteBytes(const QImage& compact) {
+    if (compact.format() != QImage::Format_Indexed8) return {};
+    QByteArray out(PaletteMagic, 4);
+    putWord(out, quint32(compact.width()));
+    putWord(out, quint32(compact.height()));
+    putWord(out, quint32(compact.colorCount()));
+    for (QRgb c : compact.colorTable())
+        putWord(out, c);
+    for (int y = 0; y < compact.height(); ++y)
+        out.append(reinterpret_cast<const char*>(compact.constScanLine(y)), compact.width());
+    return out;
+}
+
+QImage paletteView(const uchar* bytes, qsizetype size) {
+    if (!bytes || size < PaletteHeader || std::memcmp(bytes, PaletteMagic, 4) != 0) return {};
+    const quint32 w = word(bytes + 4), h = word(bytes + 8), colours = word(bytes + 12);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384 || colours == 0 || colours > 256) return {};
+    const qsizetype pixels = PaletteHeader + 4 * qsizetype(colours);
+    if (size != pixels + qsizetype(w) * qsizetype(h)) return {};
+    QList<QRgb> palette;
+    for (quint32 i = 0; i < colours; ++i)
+        palette.push_back(word(bytes + PaletteHeader + 4 * i));
+    QImage view(bytes + pixels, int(w), int(h), int(w), QImage::Format_Indexed8);
+    view.setColorTable(palette);
+    return view;
 }
 
 QImage Picture::image() const {

@@ -13,6 +13,14 @@ QImage compactPicture(QImage image);
 // A picture to show at whatever size its control has: the bytes of its file (a few kilobytes
 // where the decoded picture takes hundreds), decoded again when it is shown at another size; or
 // a picture already decoded. Copies share what they hold.
+// An 8-bit picture as bytes that can be shown where they lie: a header (PLX8, width, height,
+// number of colours), the palette and the pixel rows. Built into the program without compression,
+// the bytes stay in the program file's pages, which every copy of the program shares.
+QByteArray paletteBytes(const QImage& compact);
+// The picture over those bytes, read-only and without a copy; null when they are no such picture.
+// The bytes must outlive the picture.
+QImage paletteView(const uchar* bytes, qsizetype size);
+
 class Picture {
   public:
     Picture() = default;

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QtEndian>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -152,7 +153,8 @@ class TestForms : public QObject {
     // The round mark grows with the window and looks exactly as a style sheet sizing it would
     // draw it, chosen or not.
     // An icon with a click handler is a button to a screen reader; pressing it there clicks it,
-    // as long as it is enabled. A picture without a handler is a picture.
+    // as long as it is enabled, once the call has returned to the screen reader. A picture
+    // without a handler is a picture. A checkable icon says whether it is pressed.
     void screenReadersPressIcons() {
         Form f(Venster, Rijen);
         Image& img = f.image("img");
@@ -166,11 +168,46 @@ class TestForms : public QObject {
         QAccessibleActionInterface* acties = icoon->actionInterface();
         QCOMPARE(acties->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         acties->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, 0);
+        QCoreApplication::processEvents();
         QCOMPARE(clicks, 1);
         img.setEnabled(false);
         QVERIFY(icoon->state().disabled);
         acties->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
         QCOMPARE(clicks, 1);
+
+        QVERIFY(!icoon->state().checkable);
+        img.setCheckable(true);
+        for (bool aan : {true, false}) {
+            img.setChecked(aan);
+            QVERIFY(icoon->state().checkable);
+            QCOMPARE(bool(icoon->state().checked), aan);
+        }
+    }
+
+    // An icon in the tab order: Enter and Space click it, and it shows a ring only while it has
+    // the keyboard; a mouse click neither gives it the focus nor changes how it looks.
+    void keyboardIconsShowARingOnlyWithTheFocus() {
+        Form f(Venster, Rijen);
+        Image& img = f.image("img");
+        int clicks = 0;
+        img.onClick = [&] { ++clicks; };
+        img.setTabStop(true);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const QImage zonder = img.widget()->grab().toImage();
+        QTest::mouseClick(img.widget(), Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QVERIFY(!img.widget()->hasFocus());
+        QCOMPARE(img.widget()->grab().toImage(), zonder);
+        img.setFocus();
+        QVERIFY(img.widget()->hasFocus());
+        QVERIFY(img.widget()->grab().toImage() != zonder);
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_A})
+            QTest::keyClick(img.widget(), k);
+        QCOMPARE(clicks, 4);
     }
 
     void optionMarkGrowsWithTheWindow() {
@@ -280,6 +317,12 @@ class TestForms : public QObject {
         vak.nameAfter({&f.label("lblStuks")});
         f.label("lblAantal").setCaption("3");
         QCOMPARE(naam("txtVak"), QString("stuks kosten"));
+        // Words around the captions; without labels, the words alone.
+        vak.nameAfter({&f.label("lblAantal")}, "De prijs van", "stuks");
+        f.label("lblAantal").setCaption("4");
+        QCOMPARE(naam("txtVak"), QString("De prijs van 4 stuks"));
+        vak.nameAfter({}, "De eindprijs is");
+        QCOMPARE(naam("txtVak"), QString("De eindprijs is"));
     }
 
     // A table field or a folder name quoted in a message, caption or tooltip is shown as
@@ -467,6 +510,30 @@ class TestForms : public QObject {
             QCOMPARE(img.shown().size(), img.widget()->contentsRect().size());
             QCOMPARE(img.picture().cacheKey(), rekenmachine.cacheKey());
         }
+    }
+
+    // The palette bytes built into the program show the same picture from where they lie;
+    // bytes that are no such picture give none.
+    void paletteBytesShowThePictureWhereTheyLie() {
+        const QImage achtergrond =
+            compactPicture(QImage(QString(PRIJSLAB_DATA_DIR) + "/Beeld/achtergrond.gif")
+                               .convertToFormat(QImage::Format_ARGB32));
+        const QByteArray bytes = paletteBytes(achtergrond);
+        const auto* begin = reinterpret_cast<const uchar*>(bytes.constData());
+        const QImage view = paletteView(begin, bytes.size());
+        QCOMPARE(view, achtergrond);
+        QCOMPARE(view.constBits(), begin + bytes.size() - view.sizeInBytes());
+        QVERIFY(paletteBytes(QImage(4, 4, QImage::Format_ARGB32)).isEmpty());
+        auto woord = [](QByteArray b, int plek, quint32 w) {
+            qToLittleEndian(w, b.data() + plek);
+            return b;
+        };
+        for (const QByteArray& fout :
+             {bytes.left(bytes.size() - 1), bytes + 'x', bytes.left(12),
+              QByteArray("PLX9") + bytes.mid(4), woord(bytes, 4, 0), woord(bytes, 8, 100000),
+              woord(bytes, 12, 257), woord(bytes, 4, 0x80000000u)})
+            QVERIFY(paletteView(reinterpret_cast<const uchar*>(fout.constData()), fout.size())
+                        .isNull());
     }
 
     void randomValuesFillTheRangeBelowOne() {

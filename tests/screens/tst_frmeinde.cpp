@@ -13,6 +13,7 @@
 #include <memory>
 #include <QApplication>
 #include <QPointer>
+#include <QResource>
 #include <QTest>
 
 using namespace prijslab;
@@ -54,6 +55,17 @@ class TestFrmEinde : public QObject {
 
   private slots:
     void cleanup() { forms::setErrorHandler({}); }
+
+    // The windows show the background from the program file itself, which every copy of the
+    // program on one computer shares; it has no copy of its own.
+    void backgroundLiesInTheProgramFile() {
+        const QResource bron(QStringLiteral(":/ontwerp/achtergrond.pixels"));
+        QVERIFY(bron.isValid());
+        QCOMPARE(bron.compressionAlgorithm(), QResource::NoCompression);
+        const QImage beeld = Achtergrond();
+        QCOMPARE(beeld.size(), QSize(1400, 656));
+        QVERIFY(beeld.constBits() > bron.data() && beeld.constBits() < bron.data() + bron.size());
+    }
 
     void closeIconEndsTheProgram_data() {
         QTest::addColumn<QString>("naam");
