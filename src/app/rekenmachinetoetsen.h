@@ -5,6 +5,7 @@
 #include "forms/form.h"
 
 #include <QCursor>
+#include <QPointer>
 
 namespace prijslab {
 
@@ -23,10 +24,14 @@ class RekenmachineToetsen {
     void Wis();
 
   private:
-    void Toon();
+    // What the engine holds on the display and operator label. A screen reader hears the number
+    // through the key that has the focus: when the display changed, or always after "=".
+    void Toon(bool altijdVoorlezen = false);
+    QWidget* ToetsMetFocus() const;
 
     forms::Form& venster_;
     Rekenmachine rekenmachine_;
+    QPointer<QWidget> voorgelezen_; // the key whose description holds the number
 };
 
 } // namespace prijslab

@@ -2,6 +2,9 @@
 // The calculator's controls on the main window, as the designer placed them.
 #include "forms/design.h"
 
+#include <string_view>
+#include <utility>
+
 namespace prijslab {
 
 namespace rekenmachine_detail {
@@ -90,5 +93,16 @@ inline constexpr forms::ControlDesign RekenmachineOntwerp[] = {
      .font = {"Arial", 15.75, false},
      .back = {255, 192, 128}},
 };
+
+// What a screen reader says for the keys whose caption is a sign; the digits read as they are.
+inline constexpr std::pair<std::string_view, std::string_view> RekenmachineUitspraak[] = {
+    {"cmdOperator(0)", "plus"}, {"cmdOperator(1)", "min"},
+    {"cmdOperator(2)", "maal"}, {"cmdOperator(3)", "gedeeld door"},
+    {"cmdUitkomst", "is"},      {"cmdDecimaal", "komma"},
+    {"cmdWissen", "wissen"},
+};
+
+// The display's name for a screen reader, which also reads the number shown after it.
+inline constexpr std::string_view UitkomstNaam = "Uitkomst";
 
 } // namespace prijslab

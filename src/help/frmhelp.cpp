@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 namespace prijslab {
@@ -60,9 +61,23 @@ FrmHelp* OpenHelp(double factor) {
 
 FrmHelp::FrmHelp(double factor)
     : forms::Form(ontwerp::FrmHelp, ontwerp::FrmHelpOntwerp, factor),
-      tmrVeld_(std::make_unique<forms::Timer>(100, false)), picEinde_(pictureBox("picEinde")),
-      picBuffer_(pictureBox("picBuffer")), picBackBuffer_(pictureBox("picBackBuffer")) {
+      tmrVeld_(std::make_unique<forms::Timer>(100, false)), txtUitleg_(new QPlainTextEdit(this)),
+      picEinde_(pictureBox("picEinde")), picBuffer_(pictureBox("picBuffer")),
+      picBackBuffer_(pictureBox("picBackBuffer")) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // A pupil who cannot see the scrolling reads the text here, line by line, at once. It lies
+    // under the drawn text, so the eye sees the scroll alone; Escape goes on to the window.
+    txtUitleg_->setObjectName("txtUitleg");
+    txtUitleg_->setReadOnly(true);
+    txtUitleg_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    txtUitleg_->setTabChangesFocus(true);
+    txtUitleg_->setFrameShape(QFrame::NoFrame);
+    txtUitleg_->setAccessibleName(QStringLiteral("Uitleg bij Prijslab"));
+    // "Sluiten" shows only after a whole pass.
+    txtUitleg_->setAccessibleDescription(QStringLiteral("Druk op Escape om de hulp te sluiten."));
+    txtUitleg_->setGeometry(picEinde_.widget()->geometry());
+    txtUitleg_->lower();
+    txtUitleg_->setFocus(Qt::OtherFocusReason);
     tmrVeld_->onTimer = [this] { tmrVeld_Timer(); };
     button("cmdEinde").onClick = [this] { cmdEinde_Click(); };
     Form_Load();
@@ -76,10 +91,21 @@ void FrmHelp::Form_Load() {
     picBuffer_.setVisible(false);
     // A failure here leaves the lines and the offset of the pass before.
     veld_.Laad(LeesHelptekst(HelptekstPad()), int(std::lround(picBuffer_.scaleHeight())));
+    ZetLeestekst();
     TekenAchtergrond(picBackBuffer_);
     tmrVeld_->setInterval(100);
     tmrVeld_->setEnabled(true);
     button("cmdEinde").setVisible(false);
+}
+
+void FrmHelp::ZetLeestekst() {
+    QString tekst;
+    for (int i = 1; i <= veld_.AantalRegels(); ++i) {
+        if (i > 1) tekst += '\n';
+        tekst += QString::fromStdString(veld_.Helptekst(i));
+    }
+    // Every pass reloads the text: the same text keeps the reader's place.
+    if (txtUitleg_->toPlainText() != tekst) txtUitleg_->setPlainText(tekst);
 }
 
 void FrmHelp::TekenAchtergrond(forms::PictureBox& box) {
@@ -143,6 +169,11 @@ void FrmHelp::cmdEinde_Click() {
 void FrmHelp::keyPressEvent(QKeyEvent* e) {
     if (e->key() != Qt::Key_Escape) return forms::Form::keyPressEvent(e);
     cmdEinde_Click();
+}
+
+void FrmHelp::resizeEvent(QResizeEvent* e) {
+    forms::Form::resizeEvent(e);
+    txtUitleg_->setGeometry(picEinde_.widget()->geometry());
 }
 
 void FrmHelp::closeEvent(QCloseEvent* e) {

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QPlainTextEdit;
+
 namespace prijslab {
 
 // Where the help text lies: Data/Help.txt of the set in the current directory when it has one,
@@ -25,18 +27,23 @@ class FrmHelp : public forms::Form {
 
     const Helpveld& Veld() const { return veld_; }
     forms::Timer& tmrVeld() { return *tmrVeld_; }
+    // The whole text at once for a screen reader, under the drawn text: it has the focus.
+    QPlainTextEdit& txtUitleg() const { return *txtUitleg_; }
 
   protected:
     // Escape closes the window as "Sluiten" does, and so does the window manager's close button.
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
     void DrukRegel(int i);
     void HerstartGang();
+    void ZetLeestekst();
 
     Helpveld veld_;
     std::unique_ptr<forms::Timer> tmrVeld_;
+    QPlainTextEdit* txtUitleg_;
     forms::PictureBox& picEinde_;
     forms::PictureBox& picBuffer_;
     forms::PictureBox& picBackBuffer_;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -516,6 +517,73 @@ class TestFrmPrijslab : public Hoofdvenstertest {
         QCOMPARE(venster->label("lblDisplay").caption(), std::string(" 21"));
         // What the label shows, its blank aside.
         QCOMPARE(venster->label("lblDisplay").label()->text().trimmed(), QString("21"));
+    }
+
+    // A screen reader says the signs in words; the pupil still sees the signs.
+    void calculatorKeysAreNamedInWords_data() {
+        QTest::addColumn<QString>("toets");
+        QTest::addColumn<QString>("opschrift");
+        QTest::addColumn<QString>("naam");
+        const char* rijen[][3] = {
+            {"cmdOperator(0)", "+", "plus"},   {"cmdOperator(1)", "-", "min"},
+            {"cmdOperator(2)", "x", "maal"},   {"cmdOperator(3)", ":", "gedeeld door"},
+            {"cmdUitkomst", "=", "is"},        {"cmdDecimaal", ",", "komma"},
+            {"cmdWissen", "Wissen", "wissen"}, {"cmdCijfer(0)", "0", "0"},
+            {"cmdCijfer(7)", "7", "7"},
+        };
+        for (const auto& [toets, opschrift, naam] : rijen)
+            QTest::newRow(opschrift) << QString(toets) << QString(opschrift) << QString(naam);
+    }
+    void calculatorKeysAreNamedInWords() {
+        QFETCH(QString, toets);
+        QFETCH(QString, opschrift);
+        QFETCH(QString, naam);
+        open();
+        QWidget* w = knop(qPrintable(toets)).widget();
+        QCOMPARE(static_cast<QPushButton*>(w)->text(), opschrift);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), naam);
+    }
+
+    // A pupil on the keyboard hears the display through the key pressed: whenever the number
+    // changes, and after "=" always. The display's name carries the number as well.
+    void calculatorResultIsHeardThroughTheFocusedKey() {
+        open();
+        venster->show();
+        QVERIFY(QTest::qWaitForWindowActive(venster.get()));
+        QAccessibleInterface* display =
+            QAccessible::queryAccessibleInterface(venster->label("lblDisplay").widget());
+        QCOMPARE(display->text(QAccessible::Name), QString("Uitkomst 0"));
+        const auto beschrijving = [this](const char* toets) {
+            return QAccessible::queryAccessibleInterface(knop(toets).widget())
+                ->text(QAccessible::Description);
+        };
+        const auto druk = [&](const char* toets) {
+            QWidget* w = knop(toets).widget();
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Space);
+            return beschrijving(toets);
+        };
+        QCOMPARE(druk("cmdCijfer(3)"), QString("Uitkomst 3"));
+        QCOMPARE(druk("cmdOperator(2)"), QString()); // the number stays: nothing new to hear
+        QCOMPARE(beschrijving("cmdCijfer(3)"), QString());
+        QCOMPARE(druk("cmdCijfer(4)"), QString("Uitkomst 4"));
+        QCOMPARE(druk("cmdUitkomst"), QString("Uitkomst 12"));
+        QCOMPARE(display->text(QAccessible::Name), QString("Uitkomst 12"));
+        QCOMPARE(venster->label("lblDisplay").caption(), std::string(" 12"));
+        QCOMPARE(druk("cmdUitkomst"), QString("Uitkomst 12"));
+
+        QCOMPARE(druk("cmdDecimaal"), QString("Uitkomst 0,"));
+        QCOMPARE(druk("cmdCijfer(5)"), QString("Uitkomst 0,5"));
+        // The comma key has its tooltip back once another key speaks.
+        QCOMPARE(beschrijving("cmdDecimaal"), QString("Decimaal teken bijv. 0,5"));
+        for (const char* toets : {"cmdOperator(3)", "cmdCijfer(0)"})
+            druk(toets);
+        QCOMPARE(druk("cmdUitkomst"), QString("Uitkomst fout"));
+        QCOMPARE(display->text(QAccessible::Name), QString("Uitkomst fout"));
+        // A restart clears the display: the key no longer tells the old number.
+        venster->cmdStarten_Click();
+        QCOMPARE(display->text(QAccessible::Name), QString("Uitkomst 0"));
+        QVERIFY(!beschrijving("cmdUitkomst").contains("fout"));
     }
 
     // Every broken table stops the series when it starts, before the pupil has done anything,

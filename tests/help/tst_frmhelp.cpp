@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <set>
@@ -275,6 +277,43 @@ class TestFrmHelp : public QObject {
         QCOMPARE(venster->Veld().AantalRegels(), 3);
         QVERIFY(meldingen.teksten.empty());
         delete venster;
+    }
+
+    // A screen reader has the whole text at once, as plain text, and Escape closes the window
+    // while "Sluiten" still waits for the end of the pass; the eye sees only the drawn scroll.
+    void aScreenReaderReadsTheWholeTextAndEscapeClosesAtOnce() {
+        Helpmap map({"Zo werkt het:", "", "<b>25 %</b> korting op \xe2\x82\xac 12,50"});
+        QPointer<FrmHelp> venster = OpenHelp(1.0);
+        QVERIFY(venster);
+        QVERIFY(QTest::qWaitForWindowActive(venster));
+        QWidget* focus = QApplication::focusWidget();
+        QCOMPARE(focus, &venster->txtUitleg());
+
+        QAccessibleInterface* lezer = QAccessible::queryAccessibleInterface(focus);
+        QVERIFY(lezer && lezer->textInterface());
+        QVERIFY(lezer->state().readOnly);
+        QCOMPARE(lezer->text(QAccessible::Name), QString("Uitleg bij Prijslab"));
+        QVERIFY(lezer->text(QAccessible::Description).contains("Escape"));
+        QAccessibleTextInterface* tekst = lezer->textInterface();
+        QCOMPARE(tekst->text(0, tekst->characterCount()),
+                 QString::fromUtf8("Zo werkt het:\n\n<b>25 %</b> korting op \xe2\x82\xac 12,50"));
+        // The drawn text covers it.
+        QWidget* einde = venster->pictureBox("picEinde").widget();
+        QCOMPARE(venster->childAt(einde->geometry().center()), einde);
+
+        tik(*venster, 18 * 3 + 303);
+        QVERIFY(!venster->button("cmdEinde").visible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(venster.isNull());
+
+        // A text changed meanwhile is read from the next pass on.
+        FrmHelp tweede;
+        map.schrijf({"nieuw"});
+        tik(tweede, 18 * 3 + 303 + 1);
+        QAccessibleTextInterface* nieuw =
+            QAccessible::queryAccessibleInterface(&tweede.txtUitleg())->textInterface();
+        QCOMPARE(nieuw->text(0, nieuw->characterCount()), QString("nieuw"));
     }
 
     void emptyTextShowsSluitenAtOnceAndCloses() {
