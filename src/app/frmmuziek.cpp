@@ -66,22 +66,30 @@ void StartMuziek() {
     if (host) StartMuziek(host->MediaPlayer1());
 }
 
-void WisselMuziek() {
-    if (host) WisselMuziek(host->MediaPlayer1());
+int WisselMuziek() {
+    return host ? WisselMuziek(host->MediaPlayer1()) : Gestopt;
 }
 
 void KiesMuziek() {
     if (host) KiesMuziek(host->MediaPlayer1(), host->Muziekkeuze());
 }
 
-void imgMuziek_Click() {
-    WisselMuziek();
+void imgMuziek_Click(FrmPrijslab& venster) {
+    const int toestand = WisselMuziek();
+    // A player between states is left alone: the icon keeps what it said.
+    if (toestand == Speelt || toestand == Gestopt)
+        venster.image("imgMuziek").setChecked(toestand == Speelt);
 }
 
 void imgMuziek2_Click(FrmPrijslab& venster) {
     venster.image("imgMuziek2").setEnabled(false);
     focusVoorKeuze = venster.focusWidget();
     venster.frame("fraMuziek").setVisible(true);
+    // The keyboard goes along into the frame: to the tune chosen, else to the first.
+    for (const char* optie :
+         {"Option5", "Option1", "Option2", "Option7", "Option4", "Option3", "Option6"})
+        if (venster.option(optie).value()) return venster.option(optie).setFocus();
+    venster.option("Option5").setFocus();
 }
 
 void Option_Click(FrmPrijslab& venster, int nummer) {
@@ -99,10 +107,15 @@ void cmdMuziekKeuze_Click(FrmPrijslab& venster) {
         terug = venster.textBox("txtOplossing1").widget();
     terug->setFocus(Qt::OtherFocusReason);
     KiesMuziek();
+    if (host) venster.image("imgMuziek").setChecked(true);
 }
 
 void VerbindMuziek(FrmPrijslab& venster) {
-    venster.image("imgMuziek").onClick = [] { imgMuziek_Click(); };
+    // On or off to a screen reader; the start-up sequence has started the music when there is
+    // a host.
+    venster.image("imgMuziek").setCheckable(true);
+    venster.image("imgMuziek").setChecked(host != nullptr);
+    venster.image("imgMuziek").onClick = [&venster] { imgMuziek_Click(venster); };
     venster.image("imgMuziek2").onClick = [&venster] { imgMuziek2_Click(venster); };
     for (const Deuntje& d : Deuntjes)
         if (!d.optie.empty())

@@ -40,12 +40,14 @@ void ZetSpelerbron(std::function<std::unique_ptr<Speler>()> bron);
 // Loads the host once; the music procedures on the host's player, nothing without a host.
 void LaadMuziekHost();
 void StartMuziek();
-void WisselMuziek();
+// The state the toggle left the player in (Gestopt without a host).
+int WisselMuziek();
 // KiesMuziek on the host's player with the host's Muziekkeuze.
 void KiesMuziek();
 
 // The music controls on the main window.
-void imgMuziek_Click();
+// The toggle; the icon says on or off to a screen reader.
+void imgMuziek_Click(FrmPrijslab& hoofdvenster);
 void imgMuziek2_Click(FrmPrijslab& hoofdvenster);
 void Option_Click(FrmPrijslab& hoofdvenster, int nummer); // Option1 .. Option7
 void cmdMuziekKeuze_Click(FrmPrijslab& hoofdvenster);

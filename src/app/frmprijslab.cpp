@@ -19,6 +19,8 @@
 
 #include <cmath>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
 #include <utility>
 #include <vector>
 
@@ -144,6 +146,8 @@ void FrmPrijslab::imgInstellen_Click() {
 }
 
 void FrmPrijslab::cmdInstellen_Click() {
+    // Hidden with the keyboard in it, the frame would pass it on to an icon first.
+    txtOplossing_[0]->setFocus();
     instellingen_.Verberg();
     Form_Load();
 }
@@ -205,6 +209,7 @@ void FrmPrijslab::LaadOefening() {
     VulZin(*this, oefening_, reeks_.Niveau);
     label("lblVraag6").setCaption(uitwerking_.delen.prijs);
     label("lblVraag7").setCaption(uitwerking_.delen.aantal);
+    BeschrijfVraag(*this);
     const auto verwacht = InVolgorde(uitwerking_.antwoorden);
     for (std::size_t i = 0; i < verwacht.size(); ++i)
         // Every right answer must fit in its box.
@@ -236,6 +241,14 @@ void FrmPrijslab::txtOplossing_Enter(int vak) {
 
 std::vector<QRect> FrmPrijslab::dialogKeepClear() const {
     return InZichtBijMelding(*this);
+}
+
+void FrmPrijslab::closeEvent(QCloseEvent* e) {
+    // The window has no close button, but the window manager still offers Alt+F4: that ends the
+    // program as the exit icon does, once the close request is answered.
+    if (!e->spontaneous()) return forms::Form::closeEvent(e);
+    e->ignore();
+    QTimer::singleShot(0, this, [this] { forms::guarded([this] { imgSluiten_Click(*this); }); });
 }
 
 void FrmPrijslab::txtOplossing2_Change() {
@@ -311,6 +324,9 @@ void FrmPrijslab::ControleerEinde() {
 }
 
 void FrmPrijslab::cmdVolgende_Click() {
+    // The keyboard is in the first box before the boxes change: a screen reader follows it there
+    // and hears the new question as the box's description.
+    txtOplossing_[0]->setFocus();
     button("cmdVolgende").setVisible(false);
     button("cmdVolgende").setEnabled(false);
     if (reeks_.Modus == 2) {
@@ -323,7 +339,6 @@ void FrmPrijslab::cmdVolgende_Click() {
     } else {
         WisVakjes();
     }
-    txtOplossing_[0]->setFocus();
     reeks_.AantalJuist = 0;
     image("imgControle").setVisible(false);
     reeks_.Regel += 1;

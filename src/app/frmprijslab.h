@@ -50,6 +50,9 @@ class FrmPrijslab : public forms::Form {
     // Message boxes leave the question and the answer boxes in sight.
     std::vector<QRect> dialogKeepClear() const override;
 
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+
   private:
     // Where the exercise pictures are looked for, in turn.
     std::vector<std::string> AfbeeldingMappen() const;

@@ -1,6 +1,7 @@
 #include "iconen.h"
 
 #include "algemeen.h"
+#include "forms/errors.h"
 #include "forms/runtime.h"
 #include "frmmuziek.h"
 #include "frmprijslab.h"
@@ -11,6 +12,8 @@
 #include "screens/frmeinde.h"
 #include "screens/frmgebruik.h"
 
+#include <functional>
+#include <QShortcut>
 #include <utility>
 
 namespace prijslab {
@@ -48,14 +51,27 @@ void VerbindIconen(FrmPrijslab& venster) {
         {"imgInstellen", "icoon_instellen.png"}, {"imgInfo2", "icoon_procent.png"},
         {"imgSluiten", "icoon_sluiten.png"}};
     const QCursor hand = forms::cursorFromPicture(venster.image("curHand").picture(), HandPunt);
+    // The design order puts the bar after the answer boxes and buttons in the tab order.
     for (const auto& [icoon, beeld] : iconen) {
         venster.image(icoon).setPicture(ontwerpBeeld(beeld));
         venster.image(icoon).setMouseCursor(hand);
+        venster.image(icoon).setTabStop(true);
     }
     venster.image("imgInfo").onClick = [] { imgInfo_Click(); };
     VerbindMuziek(venster);
     venster.image("imgHelp").onClick = [] { imgHelp_Click(); };
     venster.image("imgSluiten").onClick = [&venster] { imgSluiten_Click(venster); };
+
+    // Keys for a pupil without a mouse: F1 the help, Escape and Ctrl+Q the exit icon.
+    auto toets = [&venster](const QKeySequence& k, std::function<void()> doe) {
+        auto* sneltoets = new QShortcut(k, &venster);
+        sneltoets->setContext(Qt::WindowShortcut);
+        QObject::connect(sneltoets, &QShortcut::activated, &venster,
+                         [doe = std::move(doe)] { forms::guarded(doe); });
+    };
+    toets(QKeySequence(Qt::Key_F1), [] { imgHelp_Click(); });
+    for (const QKeySequence& k : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_Q)})
+        toets(k, [&venster] { imgSluiten_Click(venster); });
 }
 
 } // namespace prijslab

@@ -25,6 +25,8 @@ void Instellingen::KiesAantal(const char* optie, int aantal) {
 void Instellingen::Toon() {
     venster_.frame("fraInstellen").setVisible(true);
     venster_.frame("fraInstellen2").setVisible(true);
+    // The keyboard goes along into the frames, to the level chosen.
+    venster_.option(Niveau() == 1 ? "optNiveau1" : "optNiveau2").setFocus();
 }
 
 void Instellingen::Verberg() {

@@ -13,6 +13,7 @@ class Instellingen {
     // Connects the level and count options on `venster` to `reeks`.
     Instellingen(forms::Form& venster, ReeksStatus& reeks);
 
+    // Shows the frames with the keyboard on the level chosen.
     void Toon();
     void Verberg();
     bool Open() const;

@@ -1,13 +1,23 @@
 #include "schermlezer.h"
 
+#include "zin/zin.h"
+
 namespace prijslab {
 
 void BenoemAntwoordvakken(forms::Form& f) {
-    f.textBox("txtOplossing1").nameAfter({&f.label("Label10")});
-    f.textBox("txtOplossing2").nameAfter({&f.label("Label11")});
-    f.textBox("txtOplossing3").nameAfter({&f.label("lblVraag7"), &f.label("lblZin9")});
-    f.textBox("txtOplossing4").nameAfter({&f.label("lblZin10")});
-    f.textBox("txtOplossing5").nameAfter({&f.label("lblZin11")});
+    // The title scrolls; read on every tick it would be heard in pieces.
+    f.setAccessibleName(QStringLiteral("Prijslab"));
+    f.textBox("txtOplossing1").nameAfter({&f.label("Label10")}, {}, "in euro");
+    f.textBox("txtOplossing2").nameAfter({&f.label("Label11")}, {}, "in euro");
+    // The bonus boxes repeat the first two labels: their names say which step they hold.
+    f.textBox("txtOplossing3")
+        .nameAfter({&f.label("lblVraag7")}, "De prijs van", "stuks is in euro");
+    f.textBox("txtOplossing4").nameAfter({}, "De extra korting is in euro");
+    f.textBox("txtOplossing5").nameAfter({}, "De eindprijs is in euro");
+}
+
+void BeschrijfVraag(forms::Form& f) {
+    f.textBox("txtOplossing1").setDescription(ZinTekst(f));
 }
 
 } // namespace prijslab

@@ -123,10 +123,12 @@ void Control::setToolTip(const std::string& tip) {
     if (namedByToolTip_) widget_->setAccessibleName(QString::fromStdString(tip));
 }
 
-void Control::nameAfter(std::vector<Label*> labels) {
+void Control::nameAfter(std::vector<Label*> labels, std::string before, std::string after) {
     for (Label* l : nameLabels_)
         std::erase(l->names_, this);
     nameLabels_ = std::move(labels);
+    nameBefore_ = std::move(before);
+    nameAfter_ = std::move(after);
     for (Label* l : nameLabels_)
         l->names_.push_back(this);
     namedByToolTip_ = false;
@@ -134,7 +136,7 @@ void Control::nameAfter(std::vector<Label*> labels) {
 }
 
 void Control::updateAccessibleName() {
-    std::string naam;
+    std::string naam = nameBefore_;
     for (const Label* l : nameLabels_) {
         if (!naam.empty()) naam += ' ';
         naam += l->caption();
@@ -142,8 +144,14 @@ void Control::updateAccessibleName() {
     // "De korting is :" reads as "De korting is".
     while (!naam.empty() && (naam.back() == ' ' || naam.back() == ':'))
         naam.pop_back();
+    if (!nameAfter_.empty()) naam += (naam.empty() ? "" : " ") + nameAfter_;
     widget_->setAccessibleName(QString::fromStdString(naam));
 }
+
+void Control::setDescription(const std::string& text) {
+    widget_->setAccessibleDescription(QString::fromStdString(text));
+}
+
 void Control::setMouseCursor(const QCursor& cursor) {
     widget_->setCursor(cursor);
 }

@@ -65,8 +65,11 @@ class Control {
     void setEnabled(bool e);
     void setToolTip(const std::string& tip);
     // A screen reader names the control after the labels in front of it (an answer box after
-    // its question), and follows their captions when they change.
-    void nameAfter(std::vector<Label*> labels);
+    // its question), and follows their captions when they change. The words before and after
+    // go around the captions (a unit the labels leave to a sign beside the box).
+    void nameAfter(std::vector<Label*> labels, std::string before = {}, std::string after = {});
+    // What a screen reader says after the name, as plain text.
+    void setDescription(const std::string& text);
     void setMouseCursor(const QCursor& cursor);
     void setFocus();
 
@@ -95,6 +98,7 @@ class Control {
     // Icons have no caption: their tooltip says what they do.
     bool namedByToolTip_ = false;
     std::vector<Label*> nameLabels_;
+    std::string nameBefore_, nameAfter_;
 };
 
 class Label : public Control {
@@ -182,13 +186,21 @@ class Frame : public Control {
 // size it shows it in device pixels, and makes that copy again when the size changes (the window
 // scaled, or moved to a screen of another pixel ratio).
 // A picture with a click handler is a button to a screen reader, named by its tooltip, and
-// pressing it there clicks it.
+// pressing it there clicks it once the screen reader has its answer.
 class Image : public Control {
   public:
     Image(const ControlDesign& d, QWidget* parent);
     ~Image() override;
     // A click as the pupil's: nothing while the image is disabled or has no handler.
     void click();
+    // Tab reaches the image, which then shows a dotted ring; Enter and Space click it. A mouse
+    // click gives it no focus, so the ring shows for the keyboard only.
+    void setTabStop(bool on);
+    // A button that stays pressed or not, as a screen reader sees it (music on or off).
+    void setCheckable(bool on);
+    bool checkable() const { return checkable_; }
+    bool checked() const { return checked_; }
+    void setChecked(bool on);
     const Picture& picture() const;
     void setPicture(const Picture& p);
     // The copy on the screen; null until the control has been shown at a size.
@@ -196,6 +208,7 @@ class Image : public Control {
 
   private:
     QPointer<QWidget> alive_;
+    bool checkable_ = false, checked_ = false;
 };
 
 // A filled rectangle or a line: decoration that counts as the window's own surface.

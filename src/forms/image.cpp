@@ -4,10 +4,13 @@
 #include "controlsupport.h"
 #include "errors.h"
 
+#include <algorithm>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
+#include <QTimer>
 
 namespace forms {
 
@@ -39,10 +42,24 @@ class ImageWidget final : public QLabel {
     void paintEvent(QPaintEvent* e) override {
         QLabel::paintEvent(e); // the border
         makeShown();
-        if (shown.isNull()) return;
-        // Drawn as QLabel draws a scaled pixmap: one pixel of the copy to one of the screen.
         QPainter p(this);
-        style()->drawItemPixmap(&p, contentsRect(), int(alignment()), shown);
+        // Drawn as QLabel draws a scaled pixmap: one pixel of the copy to one of the screen.
+        if (!shown.isNull()) style()->drawItemPixmap(&p, contentsRect(), int(alignment()), shown);
+        // The keyboard's place: a dotted ring inside the edge, as the buttons show it. Only once
+        // the keyboard has moved the focus, as the style does for its own controls: focus that
+        // lands here as another control hides shows a mouse user nothing.
+        if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+        const int dik = std::max(2, std::min(width(), height()) / 20);
+        p.setPen(QPen(Qt::black, dik, Qt::DotLine));
+        p.drawRect(rect().adjusted(dik / 2, dik / 2, -dik / 2 - 1, -dik / 2 - 1));
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool drukt =
+            e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+        if (!drukt || (e->modifiers() & ~Qt::KeypadModifier) || !owner)
+            return QLabel::keyPressEvent(e);
+        e->accept();
+        owner->click();
     }
 
   private:
@@ -73,14 +90,24 @@ class ImageAccessible final : public QAccessibleWidget {
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        if (const Image* image = owner()) s.disabled = !image->enabled();
+        if (const Image* image = owner()) {
+            s.disabled = !image->enabled();
+            s.checkable = image->checkable();
+            s.checked = image->checkable() && image->checked();
+        }
         return s;
     }
     QStringList actionNames() const override {
         return role() == QAccessible::Button ? QStringList{pressAction()} : QStringList{};
     }
     void doAction(const QString& action) override {
-        if (Image* image = owner(); image && action == pressAction()) image->click();
+        if (action != pressAction() || !owner()) return;
+        // The screen reader waits for this call to return: a click that opens a message box
+        // would hold it for as long as the box is open. The click runs on the next turn of the
+        // event loop, if the picture is still there.
+        QTimer::singleShot(0, widget(), [w = static_cast<ImageWidget*>(widget())] {
+            if (w->owner) w->owner->click();
+        });
     }
 
   private:
@@ -120,6 +147,23 @@ Image::~Image() {
 
 void Image::click() {
     if (enabled() && onClick) guarded(onClick);
+}
+
+void Image::setTabStop(bool on) {
+    widget()->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void Image::setCheckable(bool on) {
+    checkable_ = on;
+}
+
+void Image::setChecked(bool on) {
+    if (checked_ == on) return;
+    checked_ = on;
+    QAccessible::State veranderd;
+    veranderd.checked = true;
+    QAccessibleStateChangeEvent e(widget(), veranderd);
+    QAccessible::updateAccessibility(&e);
 }
 
 const Picture& Image::picture() const {

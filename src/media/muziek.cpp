@@ -27,12 +27,15 @@ void StartMuziek(Speler& speler) {
     speler.Speel();
 }
 
-void WisselMuziek(Speler& speler) {
+int WisselMuziek(Speler& speler) {
     if (speler.Toestand() == Speelt) {
         speler.Stop();
-        return;
+        return Gestopt;
     }
-    if (speler.Toestand() == Gestopt) speler.Speel();
+    const int toestand = speler.Toestand();
+    if (toestand != Gestopt) return toestand;
+    speler.Speel();
+    return Speelt;
 }
 
 void KiesMuziek(Speler& speler, std::string_view muziekkeuze) {

@@ -36,8 +36,8 @@ std::string DeuntjePad(int nummer);
 // Selects the start tune and plays it.
 void StartMuziek(Speler& speler);
 // The on/off toggle: stops a playing tune, plays a stopped one, leaves a player between states
-// alone.
-void WisselMuziek(Speler& speler);
+// alone. Returns the state it left the player in: Speelt, Gestopt, or the one between it read.
+int WisselMuziek(Speler& speler);
 // Stops, then plays the tune whose number `muziekkeuze` holds as text, 20 times through.
 void KiesMuziek(Speler& speler, std::string_view muziekkeuze);
 

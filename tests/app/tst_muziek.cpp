@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <memory>
+#include <QAccessible>
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
@@ -80,7 +81,7 @@ class TestMuziek : public QObject {
 
     // Each row: clicks on the main window (aan/uit = imgMuziek, keuze = imgMuziek2, a digit =
     // that Option, ok = "O.K."), the player's operations they cause, and what the window and
-    // host show afterwards.
+    // host show afterwards, the music icon's pressed state to a screen reader too.
     void controls_data() {
         QTest::addColumn<QString>("voor"); // a state to start from: speelt, uit, tussen
         QTest::addColumn<QString>("kliks");
@@ -88,40 +89,45 @@ class TestMuziek : public QObject {
         QTest::addColumn<int>("toestand");
         QTest::addColumn<QString>("keuze");
         QTest::addColumn<bool>("kaderOpen");
+        QTest::addColumn<bool>("aan");
 
         const QStringList kies7{"stop", "pipeswed.mid", "keer 20", "speel"};
         QTest::newRow("eerste O.K. speelt deuntje 7")
             << "speelt"
-            << "keuze ok" << kies7 << Speelt << "7" << false;
+            << "keuze ok" << kies7 << Speelt << "7" << false << true;
         QTest::newRow("kiezen terwijl de muziek uit is zet haar aan")
             << "uit"
             << "keuze 3 ok" << QStringList{"stop", "highreel.mid", "keer 20", "speel"} << Speelt
-            << "3" << false;
+            << "3" << false << true;
         QTest::newRow("een optie zonder O.K. verandert niets")
             << "speelt"
-            << "keuze 1" << QStringList{} << Speelt << "1" << true;
+            << "keuze 1" << QStringList{} << Speelt << "1" << true << true;
         QTest::newRow("de laatst aangeklikte optie telt")
             << "speelt"
             << "keuze 1 6 2 ok" << QStringList{"stop", "ballet.mid", "keer 20", "speel"} << Speelt
-            << "2" << false;
+            << "2" << false << true;
         QTest::newRow("aan/uit stopt en speelt")
             << "speelt"
             << "aan/uit aan/uit" << QStringList{"toestand", "stop", "toestand", "toestand", "speel"}
-            << Speelt << "7" << false;
+            << Speelt << "7" << false << true;
+        QTest::newRow("aan/uit stopt")
+            << "speelt"
+            << "aan/uit" << QStringList{"toestand", "stop"} << Gestopt << "7" << false << false;
         QTest::newRow("aan/uit tussen twee toestanden doet niets")
             << "tussen"
-            << "aan/uit" << QStringList{"toestand", "toestand"} << 1 << "7" << false;
+            << "aan/uit" << QStringList{"toestand", "toestand"} << 1 << "7" << false << true;
         QTest::newRow("tweede klik op het keuze-icoon doet niets")
             << "speelt"
-            << "keuze keuze" << QStringList{} << Speelt << "7" << true;
+            << "keuze keuze" << QStringList{} << Speelt << "7" << true << true;
         QTest::newRow("aan/uit werkt terwijl het kader open is")
             << "speelt"
-            << "keuze 5 aan/uit" << QStringList{"toestand", "stop"} << Gestopt << "5" << true;
+            << "keuze 5 aan/uit" << QStringList{"toestand", "stop"} << Gestopt << "5" << true
+            << false;
         QTest::newRow("de keuze blijft bij een volgende keer kiezen")
             << "speelt"
             << "keuze 4 ok keuze ok" << QStringList{"stop", "furelise2.mid", "keer 20", "speel",
                                                     "stop", "furelise2.mid", "keer 20", "speel"}
-            << Speelt << "4" << false;
+            << Speelt << "4" << false << true;
     }
     void controls() {
         QFETCH(QString, voor);
@@ -130,6 +136,7 @@ class TestMuziek : public QObject {
         QFETCH(int, toestand);
         QFETCH(QString, keuze);
         QFETCH(bool, kaderOpen);
+        QFETCH(bool, aan);
 
         maakHost();
         FrmPrijslab venster;
@@ -158,6 +165,11 @@ class TestMuziek : public QObject {
         QCOMPARE(MuziekHost()->Muziekkeuze(), keuze.toStdString());
         QCOMPARE(venster.frame("fraMuziek").visible(), kaderOpen);
         QCOMPARE(venster.image("imgMuziek2").enabled(), !kaderOpen);
+        const QAccessibleInterface* icoon =
+            QAccessible::queryAccessibleInterface(venster.image("imgMuziek").widget());
+        QCOMPARE(icoon->role(), QAccessible::Button);
+        QVERIFY(icoon->state().checkable);
+        QCOMPARE(bool(icoon->state().checked), aan);
     }
 
     // The frame offers exactly the seven tunes to choose, in one group, none chosen at first; the

@@ -186,8 +186,8 @@ class TestForms : public QObject {
         }
     }
 
-    // An icon in the tab order: Enter and Space click it, and it shows a ring only while it has
-    // the keyboard; a mouse click neither gives it the focus nor changes how it looks.
+    // An icon in the tab order: Enter and Space click it, and it shows a ring only while Tab has
+    // brought the keyboard there; a mouse click neither gives it the focus nor changes its look.
     void keyboardIconsShowARingOnlyWithTheFocus() {
         Form f(Venster, Rijen);
         Image& img = f.image("img");
@@ -202,7 +202,13 @@ class TestForms : public QObject {
         QCOMPARE(clicks, 1);
         QVERIFY(!img.widget()->hasFocus());
         QCOMPARE(img.widget()->grab().toImage(), zonder);
-        img.setFocus();
+        img.setFocus(); // as a control that hides passes the focus on
+        QVERIFY(img.widget()->hasFocus());
+        QCOMPARE(img.widget()->grab().toImage(), zonder);
+        for (int i = 0; i < 20 && QApplication::focusWidget() == img.widget(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (int i = 0; i < 20 && QApplication::focusWidget() != img.widget(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(img.widget()->hasFocus());
         QVERIFY(img.widget()->grab().toImage() != zonder);
         for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_A})

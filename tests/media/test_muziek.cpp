@@ -20,19 +20,20 @@ TEST(WisselMuziek, StoptSpeeltOfDoetNietsTussenToestanden) {
         const char* naam;
         int toestand;
         Log verwacht;
+        int daarna; // what the toggle says it left
     };
     const std::vector<Geval> gevallen = {
-        {"speelt: stoppen", Speelt, {"toestand", "stop"}},
-        {"gestopt: spelen", Gestopt, {"toestand", "toestand", "speel"}},
-        {"tussen twee toestanden: niets", 1, {"toestand", "toestand"}},
-        {"een onbekende toestand: niets", 6, {"toestand", "toestand"}},
+        {"speelt: stoppen", Speelt, {"toestand", "stop"}, Gestopt},
+        {"gestopt: spelen", Gestopt, {"toestand", "toestand", "speel"}, Speelt},
+        {"tussen twee toestanden: niets", 1, {"toestand", "toestand"}, 1},
+        {"een onbekende toestand: niets", 6, {"toestand", "toestand"}, 6},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         Opnemer speler;
         speler.toestand = g.toestand;
         speler.vast = true;
-        WisselMuziek(speler);
+        EXPECT_EQ(WisselMuziek(speler), g.daarna);
         EXPECT_EQ(speler.log, g.verwacht);
     }
 }
