@@ -195,6 +195,15 @@ QVariant Tabelmodel::data(const QModelIndex& index, int rol) const {
             if (!teksten.isEmpty()) return AlsTekst(teksten.join('\n'));
             break;
         }
+        case Qt::AccessibleTextRole: {
+            // Qt 6.4 has no invalid state for a cell: a cell the program would stop at says so
+            // after its text, and its description says why.
+            const auto v = opVeld(kolom);
+            const bool probleem = std::any_of(
+                v.begin(), v.end(), [](const Bevinding* b) { return b->ernst == Ernst::Probleem; });
+            const QString tekst = data(index, Qt::DisplayRole).toString();
+            return probleem ? tekst + QStringLiteral(", ongeldig") : tekst;
+        }
         case Qt::AccessibleDescriptionRole: {
             // What the colour shows, for whom cannot see it.
             QStringList teksten;

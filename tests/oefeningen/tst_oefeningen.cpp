@@ -621,11 +621,13 @@ class TestOefeningen : public Hoofdvenstertest {
                                         ->tableInterface()
                                         ->cellAt(4, KolomAfbeelding);
         QVERIFY(cel->text(QAccessible::Description).startsWith(QStringLiteral("Probleem: ")));
+        QCOMPARE(cel->text(QAccessible::Name), QStringLiteral("Beeld/bestaat-niet.png, ongeldig"));
         QCOMPARE(QAccessible::queryAccessibleInterface(scherm.get())->text(QAccessible::Name),
                  QStringLiteral("Prijslab - oefeningen maken: set, niet bewaard"));
         document().Stapel().undo();
         QVERIFY(model().data(meldingen).toString().isEmpty());
         QVERIFY(!model().data(vakje, Qt::BackgroundRole).isValid());
+        QVERIFY(!model().data(vakje, Qt::AccessibleTextRole).toString().endsWith("ongeldig"));
     }
 
     void antwoordenInNederlandseNotatie() {
