@@ -89,10 +89,14 @@ def main():
     omgeving = dict(os.environ, HOME=thuis, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                     QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy")
     omgeving.pop("XDG_DATA_HOME", None)
+    # The X server of xvfb-run answers before the program connects to it.
+    wacht(20, lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True)
+          .returncode == 0, "X-server")
     proces = subprocess.Popen(["./" + os.path.basename(pad), "--map", "."],
                               cwd=os.path.dirname(pad), env=omgeving)
     try:
-        app = wacht(60, programma, "programma op de AT-SPI-bus")
+        app = wacht(60, lambda: programma() or (proces.poll() is not None and fout(
+            "het programma stopte met " + str(proces.returncode))), "programma op de AT-SPI-bus")
 
         # The name box: its text field filled in and OK pressed, as a screen reader user does.
         dialoog = wacht(60, lambda: [d for d in zoek(app, pyatspi.ROLE_DIALOG)
@@ -109,8 +113,9 @@ def main():
         # The first answer box carries the whole question.
         vak1 = wacht(20, lambda: zoek(hoofd, pyatspi.ROLE_TEXT,
                                       lambda n: n.startswith("De korting is")), "antwoordvak 1")[0]
-        if "kost normaal" not in (vak1.description or ""):
-            fout("antwoordvak 1 draagt de vraag niet: " + repr(vak1.description))
+        vraag = vak1.description or ""
+        if "normaal" not in vraag or "kortingsbon" not in vraag:
+            fout("antwoordvak 1 draagt de vraag niet: " + repr(vraag))
         if "euro" not in vak1.name:
             fout("antwoordvak 1 noemt geen euro: " + repr(vak1.name))
 
