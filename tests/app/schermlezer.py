@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The pupil's window through the real accessibility stack: D-Bus, the AT-SPI bus and pyatspi,
-as a screen reader sees it. Run under xvfb-run and dbus-run-session:
+as a screen reader sees it. Run under dbus-run-session; it starts an X server of its own (Xvfb on
+a free display, ended and waited for at the end, so a run right after finds no server going):
 
     schermlezer.py PROGRAM
 
@@ -81,17 +82,37 @@ def toets(naam):
     subprocess.run(["xdotool", "key", naam], check=True)
 
 
+def x_server():
+    """Xvfb on a display it chooses itself; DISPLAY is set for what this test starts."""
+    lees, schrijf = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(schrijf), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], pass_fds=[schrijf],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(schrijf)
+    with os.fdopen(lees) as uit:
+        nummer = uit.readline().strip()
+    if not nummer:
+        fout("Xvfb startte niet")
+    os.environ["DISPLAY"] = ":" + nummer
+    return server
+
+
 def main():
     if len(sys.argv) != 2:
         fout("gebruik: schermlezer.py PROGRAMMA")
-    pad = os.path.abspath(sys.argv[1])
+    server = x_server()
+    try:
+        test(os.path.abspath(sys.argv[1]))
+    finally:
+        server.terminate()
+        server.wait()
+
+
+def test(pad):
     thuis = tempfile.mkdtemp(prefix="prijslab-schermlezer-")
     omgeving = dict(os.environ, HOME=thuis, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                     QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy")
     omgeving.pop("XDG_DATA_HOME", None)
-    # The X server of xvfb-run answers before the program connects to it.
-    wacht(20, lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True)
-          .returncode == 0, "X-server")
     proces = subprocess.Popen(["./" + os.path.basename(pad), "--map", "."],
                               cwd=os.path.dirname(pad), env=omgeving)
     try:
