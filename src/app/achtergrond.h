@@ -1,13 +1,11 @@
 #pragma once
-// The main window's background, read and put into its palette on a worker thread while the
-// start-up window shows, so that the main window does not wait for it.
+// The main window's background.
 #include <QImage>
 
 namespace prijslab {
 
-void BereidAchtergrondVoor();
-// The prepared picture, or else read then and there; its offset places it around the design
-// area.
+// The picture as the build put it into the program, shown where it lies (no copy of its own);
+// its offset places it around the design area.
 QImage Achtergrond();
 
 } // namespace prijslab

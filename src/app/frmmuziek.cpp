@@ -86,9 +86,9 @@ void imgMuziek2_Click(FrmPrijslab& venster) {
     focusVoorKeuze = venster.focusWidget();
     venster.frame("fraMuziek").setVisible(true);
     // The keyboard goes along into the frame: to the tune chosen, else to the first.
-    for (const char* optie :
-         {"Option5", "Option1", "Option2", "Option7", "Option4", "Option3", "Option6"})
-        if (venster.option(optie).value()) return venster.option(optie).setFocus();
+    for (const Deuntje& d : Deuntjes)
+        if (!d.optie.empty() && venster.option(d.optie).value())
+            return venster.option(d.optie).setFocus();
     venster.option("Option5").setFocus();
 }
 

@@ -209,7 +209,7 @@ void FrmPrijslab::LaadOefening() {
     VulZin(*this, oefening_, reeks_.Niveau);
     label("lblVraag6").setCaption(uitwerking_.delen.prijs);
     label("lblVraag7").setCaption(uitwerking_.delen.aantal);
-    BeschrijfVraag(*this);
+    BeschrijfVraag(*this, uitwerking_, reeks_.Modus == 2);
     const auto verwacht = InVolgorde(uitwerking_.antwoorden);
     for (std::size_t i = 0; i < verwacht.size(); ++i)
         // Every right answer must fit in its box.

@@ -1,5 +1,4 @@
 // Prijslab: a drill in calculating discounts, for primary-school pupils.
-#include "achtergrond.h"
 #include "forms/controls.h"
 #include "forms/errors.h"
 #include "forms/qttranslation.h"
@@ -74,11 +73,10 @@ int main(int argc, char* argv[]) {
     // before its timer starts the music: the first window does not wait for them, and the main
     // window not for the device or the soundfont. The start-up window has no title bar and no
     // task bar entry, so the icon (a search through the icon theme) waits until then as well, and
-    // so do the main window's background and the calculator's picture.
+    // so does the calculator's picture.
     QTimer::singleShot(300, [] {
         QApplication::setWindowIcon(prijslab::ProgrammaIcoon());
         prijslab::geluidsmodule::LaadVooruit();
-        prijslab::BereidAchtergrondVoor();
         prijslab::BereidRekenmachineVoor();
     });
     return QApplication::exec();

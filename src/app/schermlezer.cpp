@@ -1,6 +1,6 @@
 #include "schermlezer.h"
 
-#include "zin/zin.h"
+#include <string>
 
 namespace prijslab {
 
@@ -16,8 +16,12 @@ void BenoemAntwoordvakken(forms::Form& f) {
     f.textBox("txtOplossing5").nameAfter({}, "De eindprijs is in euro");
 }
 
-void BeschrijfVraag(forms::Form& f) {
-    f.textBox("txtOplossing1").setDescription(ZinTekst(f));
+void BeschrijfVraag(forms::Form& f, const Uitwerking& uitwerking, bool bonus) {
+    const std::size_t regels = bonus ? uitwerking.vraag.size() : kGewoneVraagregels;
+    std::string zin;
+    for (std::size_t i = 0; i < regels && i < uitwerking.vraag.size(); ++i)
+        zin += (i ? " " : "") + uitwerking.vraag[i];
+    f.textBox("txtOplossing1").setDescription(zin);
 }
 
 } // namespace prijslab

@@ -1,5 +1,6 @@
 #pragma once
 // What a screen reader says of the main window: its name, the answer boxes, the question.
+#include "drill/uitwerking.h"
 #include "forms/form.h"
 
 namespace prijslab {
@@ -10,7 +11,7 @@ namespace prijslab {
 void BenoemAntwoordvakken(forms::Form& hoofdvenster);
 
 // The question as one sentence, read with the first answer box: the pupil hears it on arriving
-// there. Called for every exercise once its sentence is filled in.
-void BeschrijfVraag(forms::Form& hoofdvenster);
+// there. Called for every exercise; a bonus exercise adds its offer.
+void BeschrijfVraag(forms::Form& hoofdvenster, const Uitwerking& uitwerking, bool bonus);
 
 } // namespace prijslab

@@ -174,6 +174,11 @@ QVariant Tabelmodel::data(const QModelIndex& index, int rol) const {
             if (b.veld && int(*b.veld) == k) v.push_back(&b);
         return v;
     };
+    // A finding the program would stop at, not only a warning.
+    auto metProbleem = [](const std::vector<const Bevinding*>& v) {
+        return std::any_of(v.begin(), v.end(),
+                           [](const Bevinding* b) { return b->ernst == Ernst::Probleem; });
+    };
     if (kolom <= KolomExtraKorting) {
         switch (rol) {
         case Qt::DisplayRole:
@@ -198,11 +203,8 @@ QVariant Tabelmodel::data(const QModelIndex& index, int rol) const {
         case Qt::AccessibleTextRole: {
             // Qt 6.4 has no invalid state for a cell: a cell the program would stop at says so
             // after its text, and its description says why.
-            const auto v = opVeld(kolom);
-            const bool probleem = std::any_of(
-                v.begin(), v.end(), [](const Bevinding* b) { return b->ernst == Ernst::Probleem; });
             const QString tekst = data(index, Qt::DisplayRole).toString();
-            return probleem ? tekst + QStringLiteral(", ongeldig") : tekst;
+            return metProbleem(opVeld(kolom)) ? tekst + QStringLiteral(", ongeldig") : tekst;
         }
         case Qt::AccessibleDescriptionRole: {
             // What the colour shows, for whom cannot see it.
@@ -217,9 +219,7 @@ QVariant Tabelmodel::data(const QModelIndex& index, int rol) const {
         case Qt::BackgroundRole: {
             const auto v = opVeld(kolom);
             if (v.empty()) break;
-            const bool probleem = std::any_of(
-                v.begin(), v.end(), [](const Bevinding* b) { return b->ernst == Ernst::Probleem; });
-            return QBrush(probleem ? QColor(255, 200, 200) : QColor(255, 240, 180));
+            return QBrush(metProbleem(v) ? QColor(255, 200, 200) : QColor(255, 240, 180));
         }
         default:
             break;

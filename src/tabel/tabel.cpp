@@ -232,27 +232,33 @@ int Controleer(const Opdracht& opdracht) {
     return uitslag.Problemen() ? 1 : 0;
 }
 
-// The worksheet of the table. Its findings come first, as the check reports them; a table with
-// problems gives no sheet. A sheet that cannot be written leaves as a Fout.
-int Werkblad(const Opdracht& opdracht) {
-    const std::vector<std::string> mappen = Mappen(opdracht);
-    const Tabeluitslag uitslag = ControleerTabel(opdracht.bestand, mappen);
+// The table checked before something is made of it, its findings reported as the check reports
+// them; nothing when it has problems.
+std::optional<Tabeluitslag> ZonderProblemen(const Opdracht& opdracht,
+                                            const std::vector<std::string>& mappen) {
+    Tabeluitslag uitslag = ControleerTabel(opdracht.bestand, mappen);
     for (const Bevinding& b : uitslag.bevindingen)
         Meld(opdracht, b);
-    if (uitslag.Problemen()) return 1;
+    if (uitslag.Problemen()) return std::nullopt;
+    return uitslag;
+}
+
+// The worksheet of the table; a table with problems gives no sheet. A sheet that cannot be
+// written leaves as a Fout.
+int Werkblad(const Opdracht& opdracht) {
+    const std::vector<std::string> mappen = Mappen(opdracht);
+    const auto uitslag = ZonderProblemen(opdracht, mappen);
+    if (!uitslag) return 1;
     const Werkbladkeuze keuze{opdracht.niveau, opdracht.aantal.value_or(10), opdracht.start,
                               SetNaam(SetVan(opdracht))};
-    MaakWerkbladZonderScherm(uitslag, opdracht.bestand, mappen, keuze, *opdracht.werkblad);
+    MaakWerkbladZonderScherm(*uitslag, opdracht.bestand, mappen, keuze, *opdracht.werkblad);
     return 0;
 }
 
 // The set shared as one file, after the check: a set with problems stays unshared.
 int Deel(const Opdracht& opdracht) {
     const std::vector<std::string> mappen = Mappen(opdracht);
-    const Tabeluitslag uitslag = ControleerTabel(opdracht.bestand, mappen);
-    for (const Bevinding& b : uitslag.bevindingen)
-        Meld(opdracht, b);
-    if (uitslag.Problemen()) return 1;
+    if (!ZonderProblemen(opdracht, mappen)) return 1;
     DeelSet(SetVan(opdracht), *opdracht.deel, mappen);
     return 0;
 }

@@ -35,17 +35,6 @@ void SchikZin(forms::Form& venster) {
     plaats("lblZin7", "lblVraag5");
 }
 
-std::string ZinTekst(const forms::Form& venster) {
-    std::string zin;
-    for (const char* naam : ZinLabels) {
-        const forms::Label& stuk = venster.label(naam);
-        if (!stuk.visible() || stuk.caption().empty()) continue;
-        if (!zin.empty()) zin += ' ';
-        zin += stuk.caption();
-    }
-    return zin;
-}
-
 std::span<const forms::ControlDesign> ZinOntwerp() {
     static const std::vector<forms::ControlDesign> rijen = [] {
         std::vector<forms::ControlDesign> v;

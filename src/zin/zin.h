@@ -25,9 +25,6 @@ void VulZin(forms::Form& venster, const Oefening& oefening, std::int16_t niveau)
 // Each piece of the sentence 120 twips after the one before it on its line.
 void SchikZin(forms::Form& venster);
 
-// The sentence as the window shows it, its shown pieces in reading order, as one plain text.
-std::string ZinTekst(const forms::Form& venster);
-
 // The main window's rows of the article's picture and the sentence, for a window that shows
 // only the question.
 std::span<const forms::ControlDesign> ZinOntwerp();
