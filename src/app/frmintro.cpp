@@ -6,13 +6,16 @@
 #include "frmmuziek.h"
 #include "frmprijslab.h"
 #include "hoofdvenster.h"
+#include "meteen.h"
 #include "schermfactor.h"
 #include "startlogo.h"
 
+#include <algorithm>
 #include <functional>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <utility>
 
@@ -25,7 +28,13 @@ const char* const NaamVraag = "Vul even je naam in. (maximum 15 tekens a.u.b.)\r
 
 FrmIntro::FrmIntro() : FrmIntro(LeesStartLogo()) {}
 
-FrmIntro::FrmIntro(const StartLogo& logoBeeld, std::optional<std::int16_t> startregel)
+namespace {
+constexpr int Timer1Interval = 3000;
+constexpr int BouwVooraf = 1000;
+} // namespace
+
+FrmIntro::FrmIntro(const StartLogo& logoBeeld, std::optional<std::int16_t> startregel,
+                   std::chrono::milliseconds alVerstreken)
     : forms::Form(ontwerp::FrmIntro, ontwerp::FrmIntroOntwerp, SchermFactor()),
       startregel_(startregel) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -34,8 +43,25 @@ FrmIntro::FrmIntro(const StartLogo& logoBeeld, std::optional<std::int16_t> start
     auto* logo = static_cast<QLabel*>(image("imgLogo").widget());
     const QSize getoond = logo->contentsRect().size() * logo->devicePixelRatio();
     image("imgLogo").setPicture(QPixmap::fromImage(StartLogoOpMaat(logoBeeld, getoond)));
-    timer1_ = std::make_unique<forms::Timer>(3000, true);
+    const auto over =
+        Timer1Interval - std::clamp<long long>(alVerstreken.count(), 0, Timer1Interval);
+    timer1_ = std::make_unique<forms::Timer>(int(over), true);
     timer1_->onTimer = [this] { Timer1_Timer(); };
+    QTimer::singleShot(std::min(BouwVooraf, int(over) / 2), this,
+                       [this] { BouwHoofdvensterVooraf(); });
+}
+
+FrmIntro::~FrmIntro() = default;
+
+void FrmIntro::BouwHoofdvensterVooraf() {
+    // Once, and only before the timer has run the start-up sequence.
+    if (hoofdvenster_ || !timer1_->enabled()) return;
+    try {
+        hoofdvenster_ = std::make_unique<FrmPrijslab>(NogNietGeladen{}, startregel_);
+        hoofdvenster_->prepareAsDesigned();
+    } catch (...) {
+        hoofdvenster_.reset();
+    }
 }
 
 void FrmIntro::Timer1_Timer() {
@@ -45,10 +71,15 @@ void FrmIntro::Timer1_Timer() {
     StartMuziek();
     WisselMuziek();
     WisselMuziek();
-    auto* hoofdvenster = new FrmPrijslab(startregel_);
+    std::unique_ptr<FrmPrijslab> gebouwd = std::move(hoofdvenster_);
+    if (!gebouwd) gebouwd = std::make_unique<FrmPrijslab>(NogNietGeladen{}, startregel_);
+    gebouwd->Form_Load();
+    auto* hoofdvenster = gebouwd.release();
     hoofdvenster->setAttribute(Qt::WA_DeleteOnClose);
     ZetHoofdVenster(hoofdvenster);
     hoofdvenster->showAsDesigned();
+    // The window is mapped now, not once the name box has been built.
+    StuurMeteen();
     GeefSchermTerugBijTonen(*hoofdvenster);
     Gebruikersnaam = NaamVanAntwoord(forms::dialogs().inputBox(NaamVraag, "JE NAAM IS ..."));
     close();

@@ -51,6 +51,11 @@ void Meld(const Melding& m) {
 } // namespace
 
 FrmPrijslab::FrmPrijslab(std::optional<std::int16_t> startregel)
+    : FrmPrijslab(NogNietGeladen{}, startregel) {
+    Form_Load();
+}
+
+FrmPrijslab::FrmPrijslab(NogNietGeladen, std::optional<std::int16_t> startregel)
     : forms::Form(ontwerp::FrmPrijslab, ontwerpMetRekenmachine()), eersteStartregel_(startregel),
       titel_(*this, ontwerp::FrmPrijslab.caption) {
     for (int i = 0; i < 5; ++i) {
@@ -78,8 +83,6 @@ FrmPrijslab::FrmPrijslab(std::optional<std::int16_t> startregel)
     button("cmdStarten").onClick = [this] { cmdStarten_Click(); };
     button("cmdControleer").onClick = [this] { cmdControleer_Click(); };
     button("cmdVolgende").onClick = [this] { cmdVolgende_Click(); };
-
-    Form_Load();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -18,11 +18,17 @@
 
 namespace prijslab {
 
+// Builds the main window without running its initialisation: the start-up window builds it
+// while it shows, and loads it when its timer fires.
+struct NogNietGeladen {};
+
 class FrmPrijslab : public forms::Form {
   public:
     // Loading the window runs its initialisation, which shows the first exercise: the one at
     // startregel when given, else at a drawn line. Every later series draws its start.
     explicit FrmPrijslab(std::optional<std::int16_t> startregel = {});
+    // Built only: Form_Load makes it the window above.
+    FrmPrijslab(NogNietGeladen, std::optional<std::int16_t> startregel);
 
     // The initialisation; "Sluiten" and "Starten" run it again to restart the series.
     void Form_Load();

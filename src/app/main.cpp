@@ -11,6 +11,7 @@
 #include "schermfactor.h"
 #include "startlogo.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <fontconfig/fontconfig.h>
@@ -21,18 +22,19 @@
 #include <QDBusConnection>
 #include <QStyleFactory>
 #include <QTimer>
-#include <sstream>
+#include <string>
 
 int main(int argc, char* argv[]) {
+    // The start-up window's timer counts from here: the main window comes three seconds after the
+    // program started, however long the start-up window took to appear.
+    const auto begin = std::chrono::steady_clock::now();
     // Answered before Qt starts, so they need no display; the program goes to its set here too.
-    // Through string streams: <iostream> would set up the standard streams and their locale at
-    // every start (0.2 MB).
     std::optional<std::int16_t> startregel;
     {
-        std::ostringstream uit, fout;
+        std::string uit, fout;
         const auto opdracht = prijslab::VerwerkOpdrachtregel(argc, argv, uit, fout);
-        std::fputs(uit.str().c_str(), stdout);
-        std::fputs(fout.str().c_str(), stderr);
+        std::fputs(uit.c_str(), stdout);
+        std::fputs(fout.c_str(), stderr);
         if (opdracht.afsluitcode) return *opdracht.afsluitcode;
         startregel = opdracht.startregel;
     }
@@ -66,8 +68,10 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     letters.wait();
     forms::preloadFonts(prijslab::ontwerp::FrmIntroOntwerp, prijslab::SchermFactor());
-    forms::guarded([&logo, startregel] {
-        (new prijslab::FrmIntro(logo.get(), startregel))->showAsDesigned();
+    forms::guarded([&logo, startregel, begin] {
+        const auto verstreken = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - begin);
+        (new prijslab::FrmIntro(logo.get(), startregel, verstreken))->showAsDesigned();
     });
     // The sound libraries load on a worker thread once the start-up window has painted, well
     // before its timer starts the music: the first window does not wait for them, and the main

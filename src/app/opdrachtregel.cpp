@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
-#include <ostream>
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -59,8 +58,8 @@ std::optional<std::int16_t> Regelnummer(const std::string& tekst) {
 
 } // namespace
 
-Opdrachtregel VerwerkOpdrachtregel(int argc, const char* const* argv, std::ostream& uit,
-                                   std::ostream& fout, const Omgeving& omgeving,
+Opdrachtregel VerwerkOpdrachtregel(int argc, const char* const* argv, std::string& uit,
+                                   std::string& fout, const Omgeving& omgeving,
                                    const std::string& programmaMap) {
     QCommandLineParser lezer;
     const QCommandLineOption hulp(QStringLiteral("help")), versie(QStringLiteral("version")),
@@ -86,37 +85,36 @@ Opdrachtregel VerwerkOpdrachtregel(int argc, const char* const* argv, std::ostre
     // --help and --version answer only alone.
     const bool alleen = argumenten.size() == 2;
     if (goed && alleen && lezer.isSet(hulp)) {
-        uit << Gebruik;
+        uit += Gebruik;
         return {0, {}};
     }
     if (goed && alleen && lezer.isSet(versie)) {
-        uit << Versie;
+        uit += Versie;
         return {0, {}};
     }
     if (!goed || lezer.isSet(hulp) || lezer.isSet(versie)) {
         // The reason comes last, so that it stays in sight above the prompt.
-        fout << Gebruik << regelFout;
+        fout.append(Gebruik).append(regelFout);
         return {2, {}};
     }
     std::string set;
     if (lezer.isSet(kies)) {
         set = Bytes(lezer.value(kies));
         if (set.empty() || !IsSet(set)) {
-            fout << "prijslab: in de map " << set
-                 << " staat geen oefenset: Data/prijslab.txt ontbreekt.\n";
+            fout += "prijslab: in de map " + set +
+                    " staat geen oefenset: Data/prijslab.txt ontbreekt.\n";
             return {1, {}};
         }
     } else {
         set = SetVoorProgramma(omgeving, programmaMap);
     }
     if (!set.empty() && ::chdir(set.c_str()) != 0) {
-        fout << "prijslab: de map " << set << " kan niet geopend worden. " << Foutreden(errno)
-             << "\n";
+        fout += "prijslab: de map " + set + " kan niet geopend worden. " + Foutreden(errno) + "\n";
         return {1, {}};
     }
     if (lezer.isSet(welke)) {
         std::error_code fc;
-        uit << std::filesystem::current_path(fc).string() << "\n";
+        uit += std::filesystem::current_path(fc).string() + "\n";
         return {0, {}};
     }
     return {std::nullopt, startregel};

@@ -6,7 +6,6 @@
 #include "bestand/sets.h"
 
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -21,11 +20,12 @@ struct Opdrachtregel {
 
 // The set in use becomes the current directory: MAP of --map MAP (relative to the current
 // directory), else SetVoorProgramma(omgeving, programmaMap); with neither it stays where it is.
-// --help, --version and --welke-map write to `uit` and give 0; a set that cannot be used gives
-// 1 with a Dutch message on `fout`; anything else gives the usage on `fout` and 2 (a wrong
-// --regel with a Dutch message after it).
-Opdrachtregel VerwerkOpdrachtregel(int argc, const char* const* argv, std::ostream& uit,
-                                   std::ostream& fout, const Omgeving& omgeving = EchteOmgeving(),
+// --help, --version and --welke-map add their answer to `uit` and give 0; a set that cannot be
+// used gives 1 with a Dutch message in `fout`; anything else gives the usage in `fout` and 2 (a
+// wrong --regel with a Dutch message after it). Plain strings: a stream would set up the C++
+// locale, a few hundred kilobytes of library pages, at every start.
+Opdrachtregel VerwerkOpdrachtregel(int argc, const char* const* argv, std::string& uit,
+                                   std::string& fout, const Omgeving& omgeving = EchteOmgeving(),
                                    const std::string& programmaMap = Programmamap());
 
 } // namespace prijslab

@@ -14,7 +14,8 @@ class Titelband {
     Titelband(forms::Form& venster, std::string_view opschrift);
 
     // Starts again from the design caption, so the title keeps its length however often the
-    // series restarts.
+    // series restarts. The marquee's timer runs from the first call on: a window built ahead of
+    // its loading wakes no one.
     void Begin();
     // One tick of the marquee.
     void Schuif();

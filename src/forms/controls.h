@@ -78,6 +78,8 @@ class Control {
 
     // Places the widget for the window's current scale (frames place their children).
     virtual void applyScale(const Scale& s);
+    // Makes ahead, while the window is hidden, what showing it at its size would make.
+    virtual void prepareShowing() {}
 
     std::function<void()> onClick;
 
@@ -203,8 +205,9 @@ class Image : public Control {
     void setChecked(bool on);
     const Picture& picture() const;
     void setPicture(const Picture& p);
-    // The copy on the screen; null until the control has been shown at a size.
+    // The copy on the screen; null until the control has been shown, or prepared, at a size.
     const QPixmap& shown() const;
+    void prepareShowing() override;
 
   private:
     QPointer<QWidget> alive_;

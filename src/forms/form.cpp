@@ -93,6 +93,17 @@ Control& Form::control(std::string_view name) const {
     return *it->second;
 }
 
+void Form::prepareAsDesigned() {
+    if (isVisible()) return;
+    if (design_.placement == Placement::Maximised) {
+        if (const QScreen* s = QGuiApplication::primaryScreen())
+            setGeometry(s->availableGeometry());
+        rescale();
+    }
+    for (auto& c : controls_)
+        c->prepareShowing();
+}
+
 void Form::showAsDesigned() {
     switch (design_.placement) {
     case Placement::Maximised:

@@ -49,6 +49,9 @@ class Form : public QWidget {
     const Scale& scale() const { return scale_; }
     // Shows the window as its design says: maximised, centred or at its design position.
     void showAsDesigned();
+    // While the window is hidden: gives it the size showAsDesigned will give it and places and
+    // prepares its controls there, so that showing it has nothing left to scale.
+    void prepareAsDesigned();
     // Moves the window to a place on the screen given in twips.
     void moveTo(double leftTwips, double topTwips);
     // The picture under the design, at the design's scale. Its offset() is where its top left lies

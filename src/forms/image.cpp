@@ -31,6 +31,10 @@ class ImageWidget final : public QLabel {
         if (isVisible()) makeShown();
         update();
     }
+    // The copy for a window about to be shown at the size it has been given.
+    void prepare() {
+        if (!isHidden()) makeShown();
+    }
 
   protected:
     // Made as the size becomes known, before the window's first paint: the decoded picture is
@@ -176,6 +180,10 @@ const QPixmap& Image::shown() const {
 
 void Image::setPicture(const Picture& p) {
     static_cast<ImageWidget*>(widget())->setPicture(p);
+}
+
+void Image::prepareShowing() {
+    static_cast<ImageWidget*>(widget())->prepare();
 }
 
 } // namespace forms

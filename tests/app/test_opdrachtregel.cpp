@@ -6,7 +6,7 @@
 
 #include "tijdelijk.h"
 #include <map>
-#include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -79,7 +79,7 @@ TEST(Opdrachtregel, AnswersHelpAndVersionAndRefusesTheRest) {
     for (const Geval& g : gevallen) {
         std::vector<const char*> argv{"prijslab"};
         argv.insert(argv.end(), g.args.begin(), g.args.end());
-        std::ostringstream uit, fout;
+        std::string uit, fout;
         std::string wat = "(niets)";
         for (std::size_t i = 1; i < argv.size(); ++i)
             wat = (i == 1 ? "" : wat + " ") + argv[i];
@@ -87,11 +87,11 @@ TEST(Opdrachtregel, AnswersHelpAndVersionAndRefusesTheRest) {
             VerwerkOpdrachtregel(int(argv.size()), argv.data(), uit, fout, kNergens, "");
         EXPECT_EQ(opdracht.afsluitcode, g.status) << wat;
         EXPECT_EQ(opdracht.startregel, g.startregel) << wat;
-        EXPECT_TRUE(uit.str().starts_with(g.uitBegin)) << wat;
-        EXPECT_EQ(uit.str().empty(), *g.uitBegin == '\0') << wat;
-        EXPECT_EQ(fout.str().starts_with("Gebruik: prijslab "), g.gebruikOpFout) << wat;
+        EXPECT_TRUE(uit.starts_with(g.uitBegin)) << wat;
+        EXPECT_EQ(uit.empty(), *g.uitBegin == '\0') << wat;
+        EXPECT_EQ(fout.starts_with("Gebruik: prijslab "), g.gebruikOpFout) << wat;
         // The last line of the error output, when it is a reason of its own.
-        const std::string f = fout.str();
+        const std::string f = fout;
         const std::string laatste = f.substr(f.rfind('\n', f.size() - 2) + 1);
         EXPECT_EQ(laatste.starts_with("prijslab: ") ? laatste : "", g.foutEind) << wat;
     }
@@ -134,13 +134,13 @@ TEST(Opdrachtregel, MapGaatNaarDeSet) {
         std::vector<const char*> argv{"prijslab"};
         for (const std::string& a : g.args)
             argv.push_back(a.c_str());
-        std::ostringstream uit, fout;
+        std::string uit, fout;
         const Opdrachtregel opdracht =
             VerwerkOpdrachtregel(int(argv.size()), argv.data(), uit, fout, kNergens, "");
         EXPECT_EQ(opdracht.afsluitcode, g.status) << g.args[0];
         EXPECT_EQ(opdracht.startregel, g.startregel) << g.args[0];
-        EXPECT_EQ(uit.str(), g.uit) << g.args[0];
-        EXPECT_TRUE(fout.str().starts_with(g.foutBegin)) << fout.str();
+        EXPECT_EQ(uit, g.uit) << g.args[0];
+        EXPECT_TRUE(fout.starts_with(g.foutBegin)) << fout;
         EXPECT_EQ(std::filesystem::current_path().string(), g.mapNa) << g.args[0];
         std::filesystem::current_path(was);
     }
@@ -187,12 +187,12 @@ TEST(Opdrachtregel, ZonderMapDeSetInGebruik) {
         for (const bool welke : {false, true}) {
             std::filesystem::current_path(basis.Pad());
             const char* argv[] = {"prijslab", "--welke-map"};
-            std::ostringstream uit, fout;
+            std::string uit, fout;
             EXPECT_EQ(VerwerkOpdrachtregel(welke ? 2 : 1, argv, uit, fout, omgeving, g.programmaMap)
                           .afsluitcode,
                       welke ? std::optional(0) : std::nullopt);
-            EXPECT_EQ(uit.str(), welke ? g.set + "\n" : "");
-            EXPECT_EQ(fout.str(), "");
+            EXPECT_EQ(uit, welke ? g.set + "\n" : "");
+            EXPECT_EQ(fout, "");
             EXPECT_EQ(std::filesystem::current_path().string(), g.set);
         }
     }

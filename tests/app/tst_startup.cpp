@@ -102,6 +102,57 @@ class TestStartup : public QObject {
         ZetHoofdVenster(nullptr);
     }
 
+    // The main window is built while the start-up window shows; the timer loads that window and
+    // shows it, with the series and the title as a window made at that moment has them.
+    void theMainWindowBuiltAheadIsTheOneShown() {
+        NepDialogen dialogen;
+        Programmamap map(GewoneTabel());
+        dialogen.antwoorden.push_back("Anna");
+        FrmPrijslab zelf(std::int16_t(3));
+        auto* intro = new FrmIntro(LeesStartLogo(), std::int16_t(3));
+        intro->BouwHoofdvensterVooraf();
+        const FrmPrijslab* vooraf = intro->HoofdvensterVooraf();
+        QVERIFY(vooraf && !vooraf->isVisible());
+        // Not loaded yet: no exercise, and the title stands still.
+        QVERIFY(vooraf->image("imgVoorwerp").picture().isNull());
+        QTest::qWait(700);
+        QCOMPARE(vooraf->caption(), std::string("  PRIJSLAB"));
+        intro->BouwHoofdvensterVooraf(); // once only
+        QCOMPARE(intro->HoofdvensterVooraf(), vooraf);
+
+        intro->Timer1_Timer();
+        FrmPrijslab* hoofd = HoofdVenster();
+        QCOMPARE(hoofd, vooraf);
+        QVERIFY(hoofd->isVisible());
+        for (const char* naam : {"lblVraag1", "lblVraag2", "lblVraag3"})
+            QCOMPARE(hoofd->label(naam).caption(), zelf.label(naam).caption());
+        QCOMPARE(hoofd->image("imgVoorwerp").picture().size(),
+                 zelf.image("imgVoorwerp").picture().size());
+        zelf.showAsDesigned();
+        QCOMPARE(hoofd->geometry(), zelf.geometry());
+        QCOMPARE(hoofd->textBox("txtOplossing1").widget()->geometry(),
+                 zelf.textBox("txtOplossing1").widget()->geometry());
+        QTRY_VERIFY_WITH_TIMEOUT(hoofd->caption() != "  PRIJSLAB", 1000);
+        delete hoofd;
+        ZetHoofdVenster(nullptr);
+    }
+
+    // Timer1 fires three seconds after the program started, whatever the start-up window took.
+    void theStartUpTimerCountsFromTheProgramsStart_data() {
+        QTest::addColumn<int>("verstreken");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("meteen") << 0 << 3000;
+        QTest::newRow("na 40 ms") << 40 << 2960;
+        QTest::newRow("na 5 s") << 5000 << 0;
+    }
+    void theStartUpTimerCountsFromTheProgramsStart() {
+        QFETCH(int, verstreken);
+        QFETCH(int, interval);
+        FrmIntro intro(LeesStartLogo(), {}, std::chrono::milliseconds(verstreken));
+        QVERIFY(intro.Timer1().enabled());
+        QCOMPARE(intro.Timer1().interval(), interval);
+    }
+
     void errorReportEndsTheProgram() {
         NepDialogen dialogen;
         // Six fields on every line, so whichever line the series starts at fails.
@@ -169,13 +220,20 @@ class TestStartup : public QObject {
         QCOMPARE(logo.beeld.size(), QSize(1302, 870)); // the whole picture
     }
 
+    void aFailingFirstLoadIsReportedBeforeTheName_data() {
+        QTest::addColumn<bool>("vooraf");
+        QTest::newRow("gebouwd door de timer") << false;
+        QTest::newRow("vooraf gebouwd") << true;
+    }
     void aFailingFirstLoadIsReportedBeforeTheName() {
+        QFETCH(bool, vooraf);
         NepDialogen dialogen;
         Programmamap map({"|Artikel|80|79"}); // too short a line, and too short a table
         forms::Random::setSource([] { return 0.0f; });
         std::string rapport;
         forms::setErrorHandler([&](const std::string& t) { rapport = t; });
         auto* intro = new FrmIntro();
+        if (vooraf) intro->BouwHoofdvensterVooraf();
         forms::guarded([&] { intro->Timer1_Timer(); });
         forms::setErrorHandler({});
         forms::Random::setSource({});

@@ -289,6 +289,31 @@ class TestForms : public QObject {
         QCOMPARE(f.option("optB").widget()->y(), int(std::lround(840 / 15.0 * s.factor)));
     }
 
+    // A window prepared while hidden has its controls where showing puts them and its pictures'
+    // copies made at that size: showing it makes nothing again, and it looks the same.
+    void aPreparedWindowShowsAsAWindowShownAtOnce() {
+        const Picture rekenmachine =
+            loadPicture((QString(PRIJSLAB_DATA_DIR) + "/Beeld/rekenmachine.gif").toStdString());
+        Form vooraf(Venster, Rijen), meteen(Venster, Rijen);
+        for (Form* f : {&vooraf, &meteen})
+            f->image("img").setPicture(rekenmachine);
+        vooraf.prepareAsDesigned();
+        QVERIFY(!vooraf.isVisible());
+        const QPixmap gemaakt = vooraf.image("img").shown();
+        QVERIFY(!gemaakt.isNull());
+        vooraf.showAsDesigned();
+        meteen.showAsDesigned();
+        QCOMPARE(vooraf.geometry(), meteen.geometry());
+        for (const ControlDesign& d : Rijen) {
+            const QWidget* v = vooraf.control(d.name).widget();
+            const QWidget* m = meteen.control(d.name).widget();
+            QCOMPARE(v->geometry(), m->geometry());
+            QCOMPARE(v->font(), m->font());
+        }
+        QCOMPARE(vooraf.image("img").shown().cacheKey(), gemaakt.cacheKey());
+        QCOMPARE(vooraf.grab().toImage(), meteen.grab().toImage());
+    }
+
     void controlsCarryTheirNames() {
         Form f(Venster, Rijen);
         QVERIFY(f.findChild<QLineEdit*>("txtVak"));
