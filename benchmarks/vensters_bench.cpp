@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
@@ -31,6 +33,34 @@ void Hoofdvenster(benchmark::State& state) {
     }
 }
 BENCHMARK(Hoofdvenster)->Unit(benchmark::kMillisecond);
+
+// The main window as the start-up window builds it ahead: built and placed at the screen's size,
+// not loaded.
+void HoofdvensterVooraf(benchmark::State& state) {
+    for (auto _ : state) {
+        FrmPrijslab venster(NogNietGeladen{}, std::nullopt);
+        venster.prepareAsDesigned();
+        benchmark::DoNotOptimize(&venster);
+    }
+}
+BENCHMARK(HoofdvensterVooraf)->Unit(benchmark::kMillisecond);
+
+// What the start-up timer is left with for a main window built ahead: its load (the series start
+// check, the first exercise, the calculator's picture) and showing it.
+void HoofdvensterLadenEnTonen(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto venster = std::make_unique<FrmPrijslab>(NogNietGeladen{}, std::nullopt);
+        venster->prepareAsDesigned();
+        state.ResumeTiming();
+        venster->Form_Load();
+        venster->showAsDesigned();
+        state.PauseTiming();
+        venster.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(HoofdvensterLadenEnTonen)->Unit(benchmark::kMillisecond);
 
 // The window's background with its framed copy for the margins, at the design's size.
 void Achtergrond(benchmark::State& state) {

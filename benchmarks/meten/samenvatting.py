@@ -34,7 +34,8 @@ def parse_start(path):
     for m in own:
         if m["name"].strip() == "PRIJSLAB" and "main_map_ms" not in r:
             r["main_map_ms"] = m["ms"]
-            r["main_after_first_ms"] = m["ms"] - r["first_map_ms"] - 3000
+            # The start-up timer counts from the program's start.
+            r["main_over_3000_ms"] = m["ms"] - 3000
             if m["win"] in paints:
                 r["main_paint_ms"] = paints[m["win"]]
     if sample:
@@ -103,8 +104,8 @@ def fmt(vs, nd):
 ROWS = [
     ("first window shown, ms", "first_map_ms", 0, True, "x1.3", lambda m, q: q <= 1.3),
     ("first window painted, ms", "first_paint_ms", 0, True, "", None),
-    ("main window after the timer, ms", "main_after_first_ms", 0, False, "<= 60",
-     lambda m, q: m <= 60),
+    ("main window after 3000 ms, ms", "main_over_3000_ms", 0, False, "<= 50",
+     lambda m, q: m <= 50),
     ("main window painted, ms", "main_paint_ms", 0, False, "", None),
     ("peak memory VmHWM at 5 s, MB", "hwm_mb", 1, True, "x1.5", lambda m, q: q <= 1.5),
     ("VmRSS at 5 s, MB", "rss_mb", 1, True, "", None),
