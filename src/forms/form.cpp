@@ -93,11 +93,15 @@ Control& Form::control(std::string_view name) const {
     return *it->second;
 }
 
+void Form::takeScreen() {
+    // Take the screen also where no window manager maximises (a bare X server, a kiosk).
+    if (const QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
+}
+
 void Form::prepareAsDesigned() {
     if (isVisible()) return;
     if (design_.placement == Placement::Maximised) {
-        if (const QScreen* s = QGuiApplication::primaryScreen())
-            setGeometry(s->availableGeometry());
+        takeScreen();
         rescale();
     }
     for (auto& c : controls_)
@@ -107,9 +111,7 @@ void Form::prepareAsDesigned() {
 void Form::showAsDesigned() {
     switch (design_.placement) {
     case Placement::Maximised:
-        // Take the screen also where no window manager maximises (a bare X server, a kiosk).
-        if (const QScreen* s = QGuiApplication::primaryScreen())
-            setGeometry(s->availableGeometry());
+        takeScreen();
         showMaximized();
         break;
     case Placement::CentredOnScreen: {

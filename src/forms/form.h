@@ -85,6 +85,7 @@ class Form : public QWidget {
         return *c;
     }
     void rescale();
+    void takeScreen();
     void placeRestored();
     void makeMargins();
 
