@@ -6,7 +6,8 @@
 # sound server. BENCH_DIR/xlaunch logs each top-level window's creation, mapping, first paint
 # and title change from X events, in ms from just before exec, and samples /proc at 5000 ms.
 # Phase A: a warm-up and RUNS rounds, a fresh Xvfb each, the programs one after the other in
-#   rotating order; here also the bare window maximised (BENCH_DIR/prijslab-kaal --gemaximaliseerd).
+#   rotating order; here also the bare window maximised (BENCH_DIR/prijslab-kaal --gemaximaliseerd)
+#   and the bare program with the start-up window's texts alone (--tekst).
 # Phase B: RUNS rounds of the program with a tune playing (SDL's dummy sound driver).
 # Phase C: RUNS rounds, both at once on an X server each; the name box is answered, then the CPU
 #   of each over IDLE_SECONDS (ticks, and on-CPU ns from schedstat).
@@ -45,13 +46,15 @@ launch() { # NAME SAMPLE_MS END_MS LOG
     vorige) (cd "$PRIJSLAB_VORIGE" && exec "$xlaunch" -s "$2" -e "$3" -- ./prijslab) >"$4" 2>"$4.err" ;;
     kaal) "$xlaunch" -s "$2" -e "$3" -- "$bench/prijslab-kaal" >"$4" 2>"$4.err" ;;
     kaalmax) "$xlaunch" -s "$2" -e "$3" -- "$bench/prijslab-kaal" --gemaximaliseerd >"$4" 2>"$4.err" ;;
+    kaaltekst) "$xlaunch" -s "$2" -e "$3" -- "$bench/prijslab-kaal" --tekst >"$4" 2>"$4.err" ;;
   esac
 }
 progs=(prijslab kaal)
 [[ -n "${PRIJSLAB_VORIGE:-}" ]] && progs+=(vorige)
 # The start-up rounds also take the bare window maximised: the main window opens maximised, and
-# its surface alone is 4 MB at 1280 x 800 where the 640 x 480 window's is 1.2 MB.
-start_progs=("${progs[@]}" kaalmax)
+# its surface alone is 4 MB at 1280 x 800 where the 640 x 480 window's is 1.2 MB. And the bare
+# program with only the start-up window's texts: the bare window loads no fonts at all.
+start_progs=("${progs[@]}" kaalmax kaaltekst)
 np=${#start_progs[@]}
 
 for r in $(seq 0 "$runs"); do

@@ -102,17 +102,17 @@ def fmt(vs, nd):
 
 # figure, key, decimals, ratio shown, goal (text), goal test on (median, ratio)
 ROWS = [
-    ("first window shown, ms", "first_map_ms", 0, True, "x1.3", lambda m, q: q <= 1.3),
-    ("first window painted, ms", "first_paint_ms", 0, True, "", None),
+    ("first window shown, ms", "first_map_ms", 0, True, "", None),
+    ("first window painted, ms", "first_paint_ms", 0, True, "x1.3", lambda m, q: q <= 1.3),
     ("main window after 3000 ms, ms", "main_over_3000_ms", 0, False, "<= 50",
      lambda m, q: m <= 50),
     ("main window painted, ms", "main_paint_ms", 0, False, "", None),
-    ("peak memory VmHWM at 5 s, MB", "hwm_mb", 1, True, "x1.5", lambda m, q: q <= 1.5),
+    ("peak memory VmHWM at 5 s, MB", "hwm_mb", 1, True, "x1.45", lambda m, q: q <= 1.45),
     ("VmRSS at 5 s, MB", "rss_mb", 1, True, "", None),
     ("CPU in the first 5 s, s", "cpu5_s", 2, True, "", None),
     ("shared libraries at 5 s", "libs", 0, True, "", None),
-    ("idle CPU on an exercise, % core", "idle_pct", 3, False, "<= 0.2", lambda m, q: m <= 0.2),
-    ("VmHWM after idling, MB", "idle_hwm_mb", 1, True, "x1.5", lambda m, q: q <= 1.5),
+    ("idle CPU on an exercise, % core", "idle_pct", 3, False, "<= 0.07", lambda m, q: m <= 0.07),
+    ("VmHWM after idling, MB", "idle_hwm_mb", 1, True, "", None),
     ("VmHWM at 6 s, a tune playing, MB", "tune_hwm_mb", 1, False, "<= 45", lambda m, q: m <= 45),
     ("shared libraries, a tune playing", "tune_libs", 0, False, "", None),
 ]
@@ -145,3 +145,13 @@ if values("kaalmax", "hwm_mb"):
     print(f"bare Qt window maximised: VmHWM at 5 s {fmt(values('kaalmax', 'hwm_mb'), 1)} MB, "
           f"first window shown {fmt(values('kaalmax', 'first_map_ms'), 0)} ms; "
           f"prijslab's VmHWM against it x{st.median(v):.2f}" if v else "")
+# The bare program with the start-up window's texts alone: what showing text costs any Qt program
+# (the font database, the fonts, fontconfig's rules), which the bare window never pays.
+if values("kaaltekst", "first_paint_ms"):
+    def gepaard(a, b):
+        v = [rounds[r][a]["first_paint_ms"] / rounds[r][b]["first_paint_ms"] for r in rounds
+             if rounds[r].get(a, {}).get("first_paint_ms") and rounds[r].get(b, {}).get("first_paint_ms")]
+        return f"x{st.median(v):.2f}" if v else "-"
+    print(f"bare Qt program with the start-up window's texts: first window painted "
+          f"{fmt(values('kaaltekst', 'first_paint_ms'), 0)} ms, {gepaard('kaaltekst', 'kaal')} the bare "
+          f"window; prijslab's first window against it {gepaard('prijslab', 'kaaltekst')}")
