@@ -106,6 +106,11 @@ void Form::prepareAsDesigned() {
     }
     for (auto& c : controls_)
         c->prepareShowing();
+    // The style's and the fonts' part of showing the controls, which the first show would do
+    // otherwise: a few milliseconds less between the timer and the window on the screen.
+    ensurePolished();
+    for (QWidget* w : findChildren<QWidget*>())
+        w->ensurePolished();
 }
 
 void Form::showAsDesigned() {

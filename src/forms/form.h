@@ -50,8 +50,8 @@ class Form : public QWidget {
     // Shows the window as its design says: maximised, centred or at its design position.
     void showAsDesigned();
     // While the window is hidden: gives it the size showAsDesigned will give it and places and
-    // prepares its controls there, so that showing it finds its fonts loaded and its pictures'
-    // copies made.
+    // prepares and polishes its controls there, so that showing it finds its fonts loaded and its
+    // pictures' copies made.
     void prepareAsDesigned();
     // Moves the window to a place on the screen given in twips.
     void moveTo(double leftTwips, double topTwips);

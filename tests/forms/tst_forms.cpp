@@ -289,8 +289,8 @@ class TestForms : public QObject {
         QCOMPARE(f.option("optB").widget()->y(), int(std::lround(840 / 15.0 * s.factor)));
     }
 
-    // A window prepared while hidden has its controls where showing puts them and its pictures'
-    // copies made at that size: showing it makes nothing again, and it looks the same.
+    // A window prepared while hidden has its controls where showing puts them, polished, and its
+    // pictures' copies made at that size: showing it makes nothing again, and it looks the same.
     void aPreparedWindowShowsAsAWindowShownAtOnce() {
         const Picture rekenmachine =
             loadPicture((QString(PRIJSLAB_DATA_DIR) + "/Beeld/rekenmachine.gif").toStdString());
@@ -301,6 +301,9 @@ class TestForms : public QObject {
         QVERIFY(!vooraf.isVisible());
         const QPixmap gemaakt = vooraf.image("img").shown();
         QVERIFY(!gemaakt.isNull());
+        QVERIFY(vooraf.testAttribute(Qt::WA_WState_Polished));
+        for (const QWidget* w : vooraf.findChildren<QWidget*>())
+            QVERIFY2(w->testAttribute(Qt::WA_WState_Polished), qPrintable(w->objectName()));
         vooraf.showAsDesigned();
         meteen.showAsDesigned();
         QCOMPARE(vooraf.geometry(), meteen.geometry());
