@@ -7,8 +7,9 @@
 #include "forms/controls.h"
 #include "forms/twips.h"
 #include "frmintro_ontwerp.h"
+#include "schermfactor.h"
 
-#include <algorithm>
+#include <cmath>
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -19,9 +20,7 @@ namespace {
 void toonTekstvenster(QWidget& venster) {
     namespace o = prijslab::ontwerp;
     const QRect scherm = venster.screen()->availableGeometry();
-    // The program's scale for its windows: the main window's design area fitted to the screen.
-    const forms::Scale schaal{
-        std::max(1.0, forms::fitFactor(12000, 8400, scherm.width(), scherm.height()))};
+    const forms::Scale schaal{prijslab::SchermFactor()};
     const auto px = [&schaal](double twips) { return int(std::lround(schaal.px(twips))); };
     venster.setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     venster.setAutoFillBackground(true);
