@@ -34,7 +34,7 @@ constexpr int BouwVooraf = 1000;
 } // namespace
 
 FrmIntro::FrmIntro(const StartLogo& logoBeeld, std::optional<std::int16_t> startregel,
-                   std::chrono::milliseconds alVerstreken)
+                   std::chrono::steady_clock::time_point gestart)
     : forms::Form(ontwerp::FrmIntro, ontwerp::FrmIntroOntwerp, SchermFactor()),
       startregel_(startregel) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -43,8 +43,10 @@ FrmIntro::FrmIntro(const StartLogo& logoBeeld, std::optional<std::int16_t> start
     auto* logo = static_cast<QLabel*>(image("imgLogo").widget());
     const QSize getoond = logo->contentsRect().size() * logo->devicePixelRatio();
     image("imgLogo").setPicture(QPixmap::fromImage(StartLogoOpMaat(logoBeeld, getoond)));
-    const auto over =
-        Timer1Interval - std::clamp<long long>(alVerstreken.count(), 0, Timer1Interval);
+    // Counted when the timer starts: building the window and scaling the logo took time too.
+    const auto verstreken = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - gestart);
+    const auto over = Timer1Interval - std::clamp<long long>(verstreken.count(), 0, Timer1Interval);
     timer1_ = std::make_unique<forms::Timer>(int(over), true);
     timer1_->onTimer = [this] { Timer1_Timer(); };
     QTimer::singleShot(std::min(BouwVooraf, int(over) / 2), this,

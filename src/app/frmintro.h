@@ -18,10 +18,11 @@ class FrmIntro : public forms::Form {
     FrmIntro();
     // With the logo already read (main reads it on a worker thread while Qt loads the fonts),
     // and the start line of the main window's first series (--regel), if one was given.
-    // Timer1 fires 3000 ms after the program started: `alVerstreken` had passed before this
-    // window was made.
-    explicit FrmIntro(const StartLogo& logo, std::optional<std::int16_t> startregel = {},
-                      std::chrono::milliseconds alVerstreken = {});
+    // Timer1 fires 3000 ms after the program started at `gestart`, however long this window
+    // took to build.
+    explicit FrmIntro(
+        const StartLogo& logo, std::optional<std::int16_t> startregel = {},
+        std::chrono::steady_clock::time_point gestart = std::chrono::steady_clock::now());
     ~FrmIntro() override;
     void Timer1_Timer();
     forms::Timer& Timer1() { return *timer1_; }

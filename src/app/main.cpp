@@ -69,9 +69,7 @@ int main(int argc, char* argv[]) {
     letters.wait();
     forms::preloadFonts(prijslab::ontwerp::FrmIntroOntwerp, prijslab::SchermFactor());
     forms::guarded([&logo, startregel, begin] {
-        const auto verstreken = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - begin);
-        (new prijslab::FrmIntro(logo.get(), startregel, verstreken))->showAsDesigned();
+        (new prijslab::FrmIntro(logo.get(), startregel, begin))->showAsDesigned();
     });
     // The sound libraries load on a worker thread once the start-up window has painted, well
     // before its timer starts the music: the first window does not wait for them, and the main

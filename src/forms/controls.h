@@ -227,6 +227,8 @@ class Timer {
     int interval() const { return timer_.interval(); }
     void setInterval(int ms) { timer_.setInterval(ms); }
     bool enabled() const { return timer_.isActive(); }
+    // Milliseconds until it fires; -1 when it is off.
+    int remainingTime() const { return timer_.remainingTime(); }
     void setEnabled(bool e);
     std::function<void()> onTimer;
 

@@ -10,6 +10,8 @@
 #include "venstertest.h"
 #include "voer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <QDir>
@@ -79,7 +81,8 @@ class TestStartup : public QObject {
         };
         intro->showAsDesigned();
         QVERIFY(intro->Timer1().enabled());
-        QCOMPARE(intro->Timer1().interval(), 3000);
+        // Three seconds from the start, less what building the window took.
+        QVERIFY(intro->Timer1().interval() <= 3000 && intro->Timer1().interval() > 2000);
         intro->Timer1_Timer();
 
         QCOMPARE(Gebruikersnaam, naam.toStdString());
@@ -137,20 +140,28 @@ class TestStartup : public QObject {
         ZetHoofdVenster(nullptr);
     }
 
-    // Timer1 fires three seconds after the program started, whatever the start-up window took.
+    // Timer1 fires three seconds after the program started, whatever the start-up window took,
+    // its own building included.
     void theStartUpTimerCountsFromTheProgramsStart_data() {
         QTest::addColumn<int>("verstreken");
-        QTest::addColumn<int>("interval");
-        QTest::newRow("meteen") << 0 << 3000;
-        QTest::newRow("na 40 ms") << 40 << 2960;
-        QTest::newRow("na 5 s") << 5000 << 0;
+        QTest::newRow("meteen") << 0;
+        QTest::newRow("na 40 ms") << 40;
+        QTest::newRow("na 5 s") << 5000;
     }
     void theStartUpTimerCountsFromTheProgramsStart() {
+        using namespace std::chrono;
         QFETCH(int, verstreken);
-        QFETCH(int, interval);
-        FrmIntro intro(LeesStartLogo(), {}, std::chrono::milliseconds(verstreken));
+        const auto gestart = steady_clock::now() - milliseconds(verstreken);
+        FrmIntro intro(LeesStartLogo(), {}, gestart);
+        const long long sindsStart =
+            duration_cast<milliseconds>(steady_clock::now() - gestart).count();
         QVERIFY(intro.Timer1().enabled());
-        QCOMPARE(intro.Timer1().interval(), interval);
+        QVERIFY(intro.Timer1().interval() <= std::max(0, 3000 - verstreken));
+        // A millisecond for the timer's rounding.
+        QVERIFY2(intro.Timer1().remainingTime() <= std::max(0LL, 3000 - sindsStart) + 1,
+                 qPrintable(QStringLiteral("%1 ms left, %2 ms after the start")
+                                .arg(intro.Timer1().remainingTime())
+                                .arg(sindsStart)));
     }
 
     void errorReportEndsTheProgram() {
