@@ -60,6 +60,8 @@ void FrmIntro::BouwHoofdvensterVooraf() {
     if (hoofdvenster_ || !timer1_->enabled()) return;
     try {
         hoofdvenster_ = std::make_unique<FrmPrijslab>(NogNietGeladen{}, startregel_);
+        // With its pictures: their copies at the window's size are made with the rest.
+        hoofdvenster_->LaadVooraf();
         hoofdvenster_->prepareAsDesigned();
     } catch (...) {
         hoofdvenster_.reset();

@@ -108,11 +108,22 @@ void FrmPrijslab::Form_Load() {
     geluidGoed_ = LaadGeluid("goed.wav", forms::programFolder());
     geluidFout_ = LaadGeluid("fout.wav", forms::programFolder());
     VerbergKnoppen();
-    KiesStartregel();
+    if (!std::exchange(startregelVooraf_, false)) KiesStartregel();
     // A broken table is refused before the pupil has done anything, by the rules the table's
     // checker uses.
     WeigerBijProbleem(ControleerTabel(datapad_, AfbeeldingMappen()), datapad_);
     LaadOefening();
+}
+
+void FrmPrijslab::LaadVooraf() {
+    rekenmachine_.LaadAfbeeldingVooraf();
+    KiesStartregel();
+    startregelVooraf_ = true;
+    const std::string pad =
+        VindAfbeelding(LeesOefening(datapad_, reeks_.Regel)[Veld::Afbeelding], AfbeeldingMappen());
+    if (pad.empty()) return;
+    image("imgVoorwerp").setPicture(forms::loadPicture(pad));
+    afbeeldingVooraf_ = pad;
 }
 
 void FrmPrijslab::VerbergKnoppen() {
@@ -196,8 +207,12 @@ void FrmPrijslab::KiesStartregel() {
 void FrmPrijslab::LaadOefening() {
     oefening_ = LeesOefening(datapad_, reeks_.Regel);
     const std::string pad = VindAfbeelding(oefening_[Veld::Afbeelding], AfbeeldingMappen());
+    // The picture read ahead is shown as it is: its copy at the window's size is made already.
+    const bool vooraf = std::exchange(afbeeldingVooraf_, {}) == pad && !pad.empty();
     try {
-        image("imgVoorwerp").setPicture(pad.empty() ? forms::Picture() : forms::loadPicture(pad));
+        if (!vooraf)
+            image("imgVoorwerp")
+                .setPicture(pad.empty() ? forms::Picture() : forms::loadPicture(pad));
     } catch (const Fout& f) {
         throw Fout("Afbeelding: " + pad + "\n" + f.wat(), datapad_, reeks_.Regel);
     }

@@ -32,6 +32,10 @@ class FrmPrijslab : public forms::Form {
 
     // The initialisation; "Sluiten" and "Starten" run it again to restart the series.
     void Form_Load();
+    // For a window built ahead: reads the pictures that loading it shows, the calculator's and
+    // that of the first series' first exercise (its start line is drawn now), and the next
+    // Form_Load takes them. It checks and reports nothing: a failure here fails that load too.
+    void LaadVooraf();
     void WisVakjes();
 
     // Settings frames, percent reminder, title and comma hint.
@@ -71,6 +75,8 @@ class FrmPrijslab : public forms::Form {
 
     ReeksStatus reeks_;
     std::optional<std::int16_t> eersteStartregel_; // until the first series has taken it
+    bool startregelVooraf_ = false;                // drawn by LaadVooraf for the next load
+    std::string afbeeldingVooraf_;                 // the picture LaadVooraf put in imgVoorwerp
     std::string datapad_;
     Oefening oefening_;
     Uitwerking uitwerking_; // what the exercise shows and expects

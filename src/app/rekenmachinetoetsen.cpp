@@ -8,6 +8,7 @@
 #include <mutex>
 #include <QApplication>
 #include <string>
+#include <utility>
 
 namespace prijslab {
 
@@ -64,7 +65,7 @@ void BereidRekenmachineVoor() {
             std::launch::async, [pad = Afbeeldingspad()] { return forms::loadPicture(pad); });
 }
 
-void RekenmachineToetsen::Laad(const QCursor& hand) {
+void RekenmachineToetsen::LaadAfbeelding() {
     std::future<forms::Picture> voorbereid;
     {
         const std::lock_guard slot(voorbereidSlot);
@@ -73,6 +74,15 @@ void RekenmachineToetsen::Laad(const QCursor& hand) {
     // A picture that fails its check fails here, read now or before.
     venster_.image("imgRekenmachine")
         .setPicture(voorbereid.valid() ? voorbereid.get() : forms::loadPicture(Afbeeldingspad()));
+}
+
+void RekenmachineToetsen::LaadAfbeeldingVooraf() {
+    LaadAfbeelding();
+    afbeeldingVooraf_ = true;
+}
+
+void RekenmachineToetsen::Laad(const QCursor& hand) {
+    if (!std::exchange(afbeeldingVooraf_, false)) LaadAfbeelding();
     for (int d = 0; d <= 9; ++d)
         venster_.button(Cijfertoets(d)).setMouseCursor(hand);
     for (const char* knop : {"cmdDecimaal", "cmdUitkomst", "cmdWissen"})

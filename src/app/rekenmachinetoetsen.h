@@ -20,6 +20,8 @@ class RekenmachineToetsen {
 
     // The calculator's picture from the program folder, and the hand over every key.
     void Laad(const QCursor& hand);
+    // The picture alone, for a window built ahead: the next Laad keeps it.
+    void LaadAfbeeldingVooraf();
     // A calculation in progress is lost.
     void Wis();
 
@@ -29,8 +31,11 @@ class RekenmachineToetsen {
     void Toon(bool altijdVoorlezen = false);
     QWidget* ToetsMetFocus() const;
 
+    void LaadAfbeelding();
+
     forms::Form& venster_;
     Rekenmachine rekenmachine_;
+    bool afbeeldingVooraf_ = false;
     QPointer<QWidget> voorgelezen_; // the key whose description holds the number
 };
 

@@ -109,15 +109,28 @@ class TestStartup : public QObject {
     // shows it, with the series and the title as a window made at that moment has them.
     void theMainWindowBuiltAheadIsTheOneShown() {
         NepDialogen dialogen;
-        Programmamap map(GewoneTabel());
+        std::vector<std::string> tabel = GewoneTabel();
+        for (std::string& regel : tabel)
+            regel.insert(0, "Beeld\\art_rugzak.png");
+        Programmamap map(tabel);
+        std::filesystem::copy_file(PRIJSLAB_DATA_DIR "/Beeld/art_rugzak.png",
+                                   map.pad() + "/Beeld/art_rugzak.png");
         dialogen.antwoorden.push_back("Anna");
         FrmPrijslab zelf(std::int16_t(3));
         auto* intro = new FrmIntro(LeesStartLogo(), std::int16_t(3));
         intro->BouwHoofdvensterVooraf();
         const FrmPrijslab* vooraf = intro->HoofdvensterVooraf();
         QVERIFY(vooraf && !vooraf->isVisible());
-        // Not loaded yet: no exercise, and the title stands still.
-        QVERIFY(vooraf->image("imgVoorwerp").picture().isNull());
+        // Not loaded yet: the title stands still. Only the pictures the load shows are read, with
+        // their copies at the window's size, and the load does not read them again.
+        const auto sleutel = [&](const char* naam) {
+            return vooraf->image(naam).picture().cacheKey();
+        };
+        const qint64 voorwerp = sleutel("imgVoorwerp"), rekenmachine = sleutel("imgRekenmachine");
+        QVERIFY(!vooraf->image("imgVoorwerp").picture().isNull());
+        QVERIFY(!vooraf->image("imgRekenmachine").picture().isNull());
+        QCOMPARE(vooraf->image("imgVoorwerp").shown().size(),
+                 vooraf->image("imgVoorwerp").widget()->contentsRect().size());
         QTest::qWait(700);
         QCOMPARE(vooraf->caption(), std::string("  PRIJSLAB"));
         intro->BouwHoofdvensterVooraf(); // once only
@@ -131,6 +144,8 @@ class TestStartup : public QObject {
             QCOMPARE(hoofd->label(naam).caption(), zelf.label(naam).caption());
         QCOMPARE(hoofd->image("imgVoorwerp").picture().size(),
                  zelf.image("imgVoorwerp").picture().size());
+        QCOMPARE(sleutel("imgVoorwerp"), voorwerp);
+        QCOMPARE(sleutel("imgRekenmachine"), rekenmachine);
         zelf.showAsDesigned();
         QCOMPARE(hoofd->geometry(), zelf.geometry());
         QCOMPARE(hoofd->textBox("txtOplossing1").widget()->geometry(),
