@@ -119,11 +119,14 @@ void FrmPrijslab::LaadVooraf() {
     rekenmachine_.LaadAfbeeldingVooraf();
     KiesStartregel();
     startregelVooraf_ = true;
-    const std::string pad =
-        VindAfbeelding(LeesOefening(datapad_, reeks_.Regel)[Veld::Afbeelding], AfbeeldingMappen());
+    const std::string pad = AfbeeldingVan(LeesOefening(datapad_, reeks_.Regel));
     if (pad.empty()) return;
     image("imgVoorwerp").setPicture(forms::loadPicture(pad));
     afbeeldingVooraf_ = pad;
+}
+
+std::string FrmPrijslab::AfbeeldingVan(const Oefening& oefening) const {
+    return VindAfbeelding(oefening[Veld::Afbeelding], AfbeeldingMappen());
 }
 
 void FrmPrijslab::VerbergKnoppen() {
@@ -206,7 +209,7 @@ void FrmPrijslab::KiesStartregel() {
 
 void FrmPrijslab::LaadOefening() {
     oefening_ = LeesOefening(datapad_, reeks_.Regel);
-    const std::string pad = VindAfbeelding(oefening_[Veld::Afbeelding], AfbeeldingMappen());
+    const std::string pad = AfbeeldingVan(oefening_);
     // The picture read ahead is shown as it is: its copy at the window's size is made already.
     const bool vooraf = std::exchange(afbeeldingVooraf_, {}) == pad && !pad.empty();
     try {

@@ -66,6 +66,8 @@ class FrmPrijslab : public forms::Form {
   private:
     // Where the exercise pictures are looked for, in turn.
     std::vector<std::string> AfbeeldingMappen() const;
+    // Where an exercise's picture is found; empty when it names none.
+    std::string AfbeeldingVan(const Oefening& oefening) const;
     void ToonMelding(bool bonus);
     void BepaalModus();
     void ControleerEinde();
